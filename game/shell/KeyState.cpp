@@ -1,0 +1,38 @@
+#include "game/shell/KeyState.h"
+
+namespace {
+
+// Key codes (layout-dependent symbols) in KeyFlag order. Keypad Enter is not Return.
+constexpr SDL_Keycode kKeyCodes[KeyState::kFlagCount] = {
+    SDLK_ESCAPE, SDLK_x, SDLK_z, SDLK_LEFT, SDLK_RIGHT, SDLK_UP, SDLK_DOWN, SDLK_RETURN,
+};
+
+bool validFlag(KeyFlag flag) {
+    return flag >= 0 && flag < KeyState::kFlagCount;
+}
+
+}  // namespace
+
+void KeyState::handleKeyEvent(SDL_Event event) {
+    if (event.type != SDL_KEYDOWN && event.type != SDL_KEYUP) {
+        return;
+    }
+    for (int i = 0; i < kFlagCount; ++i) {
+        if (event.key.keysym.sym == kKeyCodes[i]) {
+            flags[i] = event.type == SDL_KEYDOWN;
+            return;
+        }
+    }
+}
+
+bool KeyState::isDown(KeyFlag flag) const {
+    return validFlag(flag) && flags[flag];
+}
+
+bool KeyState::consumePress(KeyFlag flag) {
+    if (!validFlag(flag) || !flags[flag]) {
+        return false;
+    }
+    flags[flag] = false;
+    return true;
+}
