@@ -1,17 +1,11 @@
 #include "editor/LevelEditor.h"
 
-#include <cstdio>
-
-#include "common/VideoDriverCheck.h"
-
 namespace {
 
 constexpr const char* kTitle = "The Grellik Level Editor";
 constexpr const char* kLevelPath = "Assets/level.txt";
-constexpr int kWindowX = 250;
-constexpr int kWindowY = 50;
-constexpr int kWindowWidth = 640;
-constexpr int kWindowHeight = 480;
+constexpr int kWindowWidth = ProgramWindow::kWidth;
+constexpr int kWindowHeight = ProgramWindow::kHeight;
 // Holds the editor to about 60 pictures a second and keeps it from spinning.
 constexpr Uint32 kFrameDelayMs = 16;
 // Level pixels per arrow press; not a multiple of the tile width on purpose, so the
@@ -32,35 +26,17 @@ constexpr Selection kSelections[] = {
     {FlagD, 'D'}, {FlagC, 'C'}, {FlagH, 'H'}, {FlagA, 'A'}, {FlagU, 'U'},
 };
 
-void waitForOneCharacter() {
-    std::printf("Press any key to continue\n");
-    std::fflush(stdout);
-    std::getchar();
-}
-
 }  // namespace
 
-LevelEditor::LevelEditor(EditorInput& input_) : input(input_) {
+LevelEditor::LevelEditor(EditorInput& input_) : input(input_), pacer(kFrameDelayMs) {
     SDL_Init(SDL_INIT_VIDEO);
-    if (const char* driver = VideoDriverCheck::invisibleDriver()) {
-        std::printf("WINDOW initialisation failed: %s\n", VideoDriverCheck::reason(driver).c_str());
-        waitForOneCharacter();
+    window = std::make_unique<ProgramWindow>(ProgramWindow::shown(kTitle));
+    if (!window->isOpen()) {
         return;
     }
-    window = SDL_CreateWindow(kTitle, kWindowX, kWindowY, kWindowWidth, kWindowHeight, 0);
-    if (window == nullptr) {
-        std::printf("WINDOW initialisation failed: %s\n", SDL_GetError());
-        waitForOneCharacter();
-        return;
-    }
-    renderer = SDL_CreateRenderer(window, -1, 0);
-    if (renderer == nullptr) {
-        std::printf("RENDERER initialisation failed: %s\n", SDL_GetError());
-        waitForOneCharacter();
-        return;
-    }
-    fullscreen = std::make_unique<FullscreenToggle>(window, renderer, kWindowWidth, kWindowHeight);
-    map = std::make_unique<EditorMap>(renderer, kLevelPath);
+    fullscreen = std::make_unique<FullscreenToggle>(window->window(), window->renderer(),
+                                                    kWindowWidth, kWindowHeight);
+    map = std::make_unique<EditorMap>(window->renderer(), kLevelPath);
     scrollX = 0;
     selectedCode = 'G';
 }
@@ -73,16 +49,11 @@ LevelEditor::~LevelEditor() {
     }
     map.reset();
     fullscreen.reset();
-    if (renderer != nullptr) {
-        SDL_DestroyRenderer(renderer);
-    }
-    if (window != nullptr) {
-        SDL_DestroyWindow(window);
-    }
+    window.reset();
 }
 
 bool LevelEditor::isReady() const {
-    return window != nullptr && renderer != nullptr && map != nullptr && map->isLoaded();
+    return window->isOpen() && map != nullptr && map->isLoaded();
 }
 
 bool LevelEditor::runLoopPass() {
@@ -114,6 +85,7 @@ void LevelEditor::update() {
 }
 
 void LevelEditor::render() {
+    SDL_Renderer* renderer = window->renderer();
     if (renderer != nullptr) {
         SDL_SetRenderDrawColor(renderer, kWhite, kWhite, kWhite, kOpaque);
     }
@@ -126,7 +98,7 @@ void LevelEditor::render() {
     }
     drawCursor();
     SDL_RenderPresent(renderer);
-    SDL_Delay(kFrameDelayMs);
+    pacer.rest();
 }
 
 bool LevelEditor::saveLevel() {
@@ -169,6 +141,7 @@ void LevelEditor::drawCursor() {
     const int w = map->tileWidth();
     const int h = map->tileHeight();
     const SDL_Rect rectToDraw{(pointer.x / w) * w, (pointer.y / h) * h, w, h};
+    SDL_Renderer* renderer = window->renderer();
     SDL_SetRenderDrawColor(renderer, kBlack, kBlack, kBlack, kOpaque);
     SDL_RenderDrawRect(renderer, &rectToDraw);
 }

@@ -4,7 +4,9 @@
 
 #include <memory>
 
+#include "common/FramePacer.h"
 #include "common/FullscreenToggle.h"
+#include "common/ProgramWindow.h"
 #include "editor/EditorInput.h"
 #include "editor/EditorMap.h"
 
@@ -47,7 +49,7 @@ public:
     // The grid; null after a window or renderer failure.
     EditorMap* getMap() const { return map.get(); }
     // The renderer; null after a window or renderer failure.
-    SDL_Renderer* getRenderer() const { return renderer; }
+    SDL_Renderer* getRenderer() const { return window->renderer(); }
     // Null after a window or renderer failure.
     FullscreenToggle* getFullscreen() const { return fullscreen.get(); }
 
@@ -63,11 +65,13 @@ private:
     // Outlines the cell under the pointer with a one-pixel black square.
     void drawCursor();
 
-    SDL_Renderer* renderer = nullptr;
-    SDL_Window* window = nullptr;
+    // The window and its renderer; created first and released last.
+    std::unique_ptr<ProgramWindow> window;
     std::unique_ptr<EditorMap> map;
     EditorInput& input;
     int scrollX = 0;
     char selectedCode = 'G';
     std::unique_ptr<FullscreenToggle> fullscreen;
+    // The rest of 16 ms after each picture.
+    FramePacer pacer;
 };

@@ -3,6 +3,8 @@
 // way) and saves on the way out.
 #include <SDL.h>
 
+#include <memory>
+
 #include "common/AssetFolder.h"
 #include "common/StopSignals.h"
 #include "editor/EditorInput.h"
@@ -21,8 +23,8 @@ int main(int, char*[]) {
     // Before SDL_Init, so that the stop requests reach the loop below.
     StopSignals::install();
     SDL_Init(kSubsystems);
-    EditorInput* input = new EditorInput();
-    LevelEditor* editor = new LevelEditor(*input);
+    auto input = std::make_unique<EditorInput>();
+    auto editor = std::make_unique<LevelEditor>(*input);
     int status = kExitOk;
     if (editor->isReady()) {
         while (StopSignals::received() == 0 && editor->runLoopPass()) {
@@ -33,8 +35,10 @@ int main(int, char*[]) {
     } else {
         status = kExitCannotStart;
     }
-    delete input;
-    delete editor;
+    // The input goes first; the editor, which only borrowed it, then saves the
+    // level and closes its window.
+    input.reset();
+    editor.reset();
     SDL_Quit();
     return status;
 }
