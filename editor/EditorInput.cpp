@@ -2,15 +2,17 @@
 
 #include "common/FullscreenToggle.h"
 
-EditorInput::EditorInput() {
-    for (Uint8& flag : flags) {
-        flag = 0;
-    }
+namespace {
+
+bool validFlag(int flag) {
+    return flag >= 0 && flag < FlagCount;
 }
 
+}  // namespace
+
 void EditorInput::pollEvents() {
-    for (bool& kept : pressesKept) {
-        kept = false;
+    for (PressLatch& latch : latches) {
+        latch.beginPoll();
     }
     while (SDL_PollEvent(&event) != 0) {
         handle(event);
@@ -26,9 +28,10 @@ void EditorInput::handle(const SDL_Event& polled) {
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             const int flag = flagForKey(polled.key.keysym.sym);
-            if (flag >= 0) {
-                flags[flag] = polled.type == SDL_KEYDOWN ? 1 : 0;
-                pressesKept[flag] = pressesKept[flag] || polled.type == SDL_KEYDOWN;
+            if (flag >= 0 && polled.type == SDL_KEYDOWN) {
+                latches[flag].press();
+            } else if (flag >= 0) {
+                latches[flag].release();
             }
             break;
         }
@@ -36,13 +39,12 @@ void EditorInput::handle(const SDL_Event& polled) {
             if (polled.button.button == SDL_BUTTON_LEFT) {
                 clickX = polled.button.x;
                 clickY = polled.button.y;
-                flags[FlagMouseLeft] = 1;
-                pressesKept[FlagMouseLeft] = true;
+                latches[FlagMouseLeft].press();
             }
             break;
         case SDL_MOUSEBUTTONUP:
             if (polled.button.button == SDL_BUTTON_LEFT) {
-                flags[FlagMouseLeft] = 0;
+                latches[FlagMouseLeft].release();
             }
             break;
         case SDL_MOUSEMOTION:
@@ -56,20 +58,15 @@ void EditorInput::handle(const SDL_Event& polled) {
 }
 
 bool EditorInput::isDown(int flag) const {
-    return flag >= 0 && flag < FlagCount && flags[flag] != 0;
+    return validFlag(flag) && latches[flag].isDown();
 }
 
 bool EditorInput::isDownOrTapped(int flag) const {
-    return isDown(flag) || (flag >= 0 && flag < FlagCount && pressesKept[flag]);
+    return validFlag(flag) && latches[flag].isDownOrTapped();
 }
 
 bool EditorInput::consumePress(int flag) {
-    if (!isDownOrTapped(flag)) {
-        return false;
-    }
-    flags[flag] = 0;
-    pressesKept[flag] = false;
-    return true;
+    return validFlag(flag) && latches[flag].consumePress();
 }
 
 bool EditorInput::consumeFullscreenRequest() {

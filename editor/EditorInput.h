@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "common/PressLatch.h"
+
 // Indices of the editor's input flags and the key or button that drives each.
 enum EditorFlag : int {
     FlagEscape = 0,     // quit, read as held
@@ -30,16 +32,14 @@ struct EditorPoint {
     int y = 0;
 };
 
-// SDL events turned into 17 flags (each 0 or 1) plus the last click and pointer
-// positions. Created by the program entry and lent to the LevelEditor.
-//
-// A key or button pressed and released again within one poll reads as released,
-// but its press is kept until the next poll, so that a quick tap or click still
-// counts once for consumePress (and isDownOrTapped).
+// SDL events turned into 17 flags plus the last click and pointer positions.
+// Created by the program entry and lent to the LevelEditor. Each flag is a
+// PressLatch, so a quick tap or click (down and up within one poll) still counts
+// once for consumePress (and isDownOrTapped).
 class EditorInput {
 public:
-    // All 17 flags start at 0; both positions start at (0, 0).
-    EditorInput();
+    // All 17 flags start released; both positions start at (0, 0).
+    EditorInput() = default;
 
     // Drains the SDL event queue: key and left-button presses set flags, their
     // releases clear them, motion moves the pointer; every other event (quit
@@ -68,9 +68,7 @@ private:
     void handle(const SDL_Event& polled);
 
     SDL_Event event{};
-    Uint8 flags[FlagCount] = {};
-    // A press since the latest poll began that nobody has consumed yet.
-    bool pressesKept[FlagCount] = {};
+    PressLatch latches[FlagCount] = {};
     int clickX = 0;
     int clickY = 0;
     int pointerX = 0;

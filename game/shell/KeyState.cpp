@@ -20,9 +20,10 @@ void KeyState::handleKeyEvent(SDL_Event event) {
     }
     for (int i = 0; i < kFlagCount; ++i) {
         if (event.key.keysym.sym == kKeyCodes[i]) {
-            flags[i] = event.type == SDL_KEYDOWN;
-            if (flags[i]) {
-                pressesKept[i] = true;
+            if (event.type == SDL_KEYDOWN) {
+                latches[i].press();
+            } else {
+                latches[i].release();
             }
             return;
         }
@@ -30,18 +31,15 @@ void KeyState::handleKeyEvent(SDL_Event event) {
 }
 
 bool KeyState::isDown(KeyFlag flag) const {
-    return validFlag(flag) && flags[flag];
+    return validFlag(flag) && latches[flag].isDown();
 }
 
 bool KeyState::consumePress(KeyFlag flag) {
-    if (!validFlag(flag) || !(flags[flag] || pressesKept[flag])) {
-        return false;
-    }
-    flags[flag] = false;
-    pressesKept[flag] = false;
-    return true;
+    return validFlag(flag) && latches[flag].consumePress();
 }
 
 void KeyState::beginPoll() {
-    pressesKept.fill(false);
+    for (PressLatch& latch : latches) {
+        latch.beginPoll();
+    }
 }

@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "common/PressLatch.h"
+
 // The eight keys the game reads, as indices into the KeyState.
 enum KeyFlag {
     KeyEscape = 0,
@@ -18,11 +20,8 @@ enum KeyFlag {
 
 // One flag per game key: true from its key-down event until its key-up event or
 // until a reader consumes the press. Screens read a flag as held (isDown) or as
-// pressed once (consumePress).
-//
-// A key pressed and released again between two polls reads as released, but its
-// press is kept for the frame that follows, so that a quick tap still counts once
-// for consumePress. Such a press that nobody takes is dropped at the next poll.
+// pressed once (consumePress). Each flag is a PressLatch, so a quick tap (down
+// and up within one poll) still counts once for consumePress.
 class KeyState {
 public:
     static constexpr int kFlagCount = 8;
@@ -43,7 +42,5 @@ public:
     void beginPoll();
 
 private:
-    std::array<bool, kFlagCount> flags{};
-    // A key-down since the last poll began that no reader has consumed yet.
-    std::array<bool, kFlagCount> pressesKept{};
+    std::array<PressLatch, kFlagCount> latches{};
 };

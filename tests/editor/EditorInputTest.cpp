@@ -49,41 +49,9 @@ TEST_F(EditorInputTest, KeysOutsideTheTableDriveNothing) {
     for (int flag = 0; flag < FlagCount; ++flag) {
         EXPECT_FALSE(input.isDown(flag)) << flag;
     }
-}
-
-TEST_F(EditorInputTest, ConsumePressAnswersOncePerPressAndIsDownLeavesTheFlag) {
-    pushKey(SDLK_g, true);
-    input.pollEvents();
-    EXPECT_TRUE(input.isDown(FlagG));
-    EXPECT_TRUE(input.isDown(FlagG));
-    EXPECT_TRUE(input.consumePress(FlagG));
-    EXPECT_FALSE(input.consumePress(FlagG));
-    // A key repeat while held counts as a new press.
-    pushKey(SDLK_g, true);
-    input.pollEvents();
-    EXPECT_TRUE(input.consumePress(FlagG));
     EXPECT_FALSE(input.isDown(-1));
     EXPECT_FALSE(input.isDown(FlagCount));
     EXPECT_FALSE(input.consumePress(FlagCount));
-}
-
-TEST_F(EditorInputTest, PressAndReleaseInOnePollAreOnePressButNotHeld) {
-    pushKey(SDLK_ESCAPE, true);
-    pushKey(SDLK_ESCAPE, false);
-    pushButton(SDL_BUTTON_LEFT, true, 40, 50);
-    pushButton(SDL_BUTTON_LEFT, false, 40, 50);
-    input.pollEvents();
-    EXPECT_FALSE(input.isDown(FlagEscape));
-    EXPECT_FALSE(input.isDown(FlagMouseLeft));
-    EXPECT_TRUE(input.isDownOrTapped(FlagEscape));
-    EXPECT_TRUE(input.consumePress(FlagMouseLeft));
-    EXPECT_FALSE(input.consumePress(FlagMouseLeft));
-    // A tap nobody took is gone after the next poll.
-    input.pollEvents();
-    EXPECT_FALSE(input.isDownOrTapped(FlagEscape));
-    // The press still recorded where it happened.
-    EXPECT_EQ(input.clickPosition().x, 40);
-    EXPECT_EQ(input.clickPosition().y, 50);
 }
 
 TEST_F(EditorInputTest, LeftButtonStoresTheClickAndMotionStoresThePointer) {

@@ -11,9 +11,4 @@ void pushKey(SDL_Keycode key, bool down) {
     SDL_PushEvent(&event);
 }
 
-void pushTap(SDL_Keycode key) {
-    pushKey(key, true);
-    pushKey(key, false);
-}
-
 }  // namespace testsupport

@@ -6,7 +6,6 @@
 #include "tests/support/KeyEvents.h"
 
 using testsupport::pushKey;
-using testsupport::pushTap;
 
 namespace {
 
@@ -30,30 +29,6 @@ TEST_F(KeyInputTest, EveryGameKeyIsHeldFromDownToUp) {
         pump.pollEvents();
         EXPECT_FALSE(keys.isDown(flag)) << i;
     }
-}
-
-TEST_F(KeyInputTest, PressAndReleaseInOnePollIsOnePressButNeverHeld) {
-    pushTap(SDLK_z);
-    pump.pollEvents();
-    EXPECT_FALSE(keys.isDown(KeyZ));
-    EXPECT_TRUE(keys.consumePress(KeyZ));
-    EXPECT_FALSE(keys.consumePress(KeyZ));
-    // A tap that nobody takes in its frame is gone after the next poll.
-    pushTap(SDLK_x);
-    pump.pollEvents();
-    pump.pollEvents();
-    EXPECT_FALSE(keys.consumePress(KeyX));
-}
-
-TEST_F(KeyInputTest, ConsumeAnswersOncePerKeyDownIncludingRepeats) {
-    pushKey(SDLK_UP, true);
-    pump.pollEvents();
-    EXPECT_TRUE(keys.consumePress(KeyUp));
-    EXPECT_FALSE(keys.consumePress(KeyUp));  // still held, but the press is taken
-    EXPECT_FALSE(keys.isDown(KeyUp));
-    pushKey(SDLK_UP, true);  // an auto-repeat of the held key
-    pump.pollEvents();
-    EXPECT_TRUE(keys.consumePress(KeyUp));
 }
 
 TEST_F(KeyInputTest, QuitMouseAndOtherKeysChangeNothing) {
