@@ -2,6 +2,7 @@
 
 #include "game/media/AudioManager.h"
 #include "game/shell/FrameTime.h"
+#include "game/shell/KeyTable.h"
 #include "game/world/LevelPlay.h"
 
 namespace {
@@ -32,11 +33,8 @@ void HeadlessLevel::load(const std::string& path) {
     levelPlay->loadLevelFile(path);
 }
 
-void HeadlessLevel::holdKey(SDL_Keycode key) {
-    SDL_Event event{};
-    event.type = SDL_KEYDOWN;
-    event.key.keysym.sym = key;
-    keys.handleKeyEvent(event);
+void HeadlessLevel::holdKey(KeyFlag flag) {
+    keys.handleKeyEvent(KeyTable::eventOf(flag, true));
 }
 
 void HeadlessLevel::step() {

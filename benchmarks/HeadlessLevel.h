@@ -29,7 +29,7 @@ public:
     // Loads a level file (relative to the working directory or absolute).
     void load(const std::string& path);
     // Holds a key down from now on, as its key-down event would.
-    void holdKey(SDL_Keycode key);
+    void holdKey(KeyFlag flag);
     // One frame of play as the Game runs it: clear, the level's step (which moves
     // and draws everything) and the present that shows the picture.
     void step();

@@ -19,11 +19,11 @@ namespace {
 constexpr int kSteps = 1000;
 constexpr double kMillisecondsPerSecond = 1000.0;
 
-void timeSteps(benchmark::State& state, const std::string& path, SDL_Keycode heldKey) {
+void timeSteps(benchmark::State& state, const std::string& path, bool running) {
     HeadlessLevel level;
     level.load(path);
-    if (heldKey != SDLK_UNKNOWN) {
-        level.holdKey(heldKey);
+    if (running) {
+        level.holdKey(KeyRight);
     }
     std::vector<double> stepMilliseconds;
     stepMilliseconds.reserve(kSteps);
@@ -48,20 +48,20 @@ void registerStepBenchmarks() {
     for (const std::string file : kLevelFiles) {
         benchmark::RegisterBenchmark(
             ("Step/Level" + std::to_string(number++)).c_str(),
-            [file](benchmark::State& state) { timeSteps(state, file, SDLK_UNKNOWN); })
+            [file](benchmark::State& state) { timeSteps(state, file, false); })
             ->Iterations(kSteps)
             ->Unit(benchmark::kMicrosecond);
     }
-    for (const SDL_Keycode key : {SDLK_UNKNOWN, SDLK_RIGHT}) {
-        const std::string name = key == SDLK_UNKNOWN ? "Step/Stress" : "Step/StressRunning";
+    for (const bool running : {false, true}) {
+        const std::string name = running ? "Step/StressRunning" : "Step/Stress";
         benchmark::RegisterBenchmark(name.c_str(),
-                                     [key](benchmark::State& state) {
+                                     [running](benchmark::State& state) {
                                          const StressLevel stress;
                                          if (stress.path().empty()) {
                                              state.SkipWithError("no temporary folder");
                                              return;
                                          }
-                                         timeSteps(state, stress.path(), key);
+                                         timeSteps(state, stress.path(), running);
                                      })
             ->Iterations(kSteps)
             ->Unit(benchmark::kMicrosecond);

@@ -1,25 +1,12 @@
 #include "game/shell/ControllerInput.h"
 
 #include "game/shell/KeyState.h"
+#include "game/shell/KeyTable.h"
 
 namespace {
 
-// Key codes in KeyFlag order, as the keyboard would send them.
-constexpr SDL_Keycode kKeyCodes[KeyState::kFlagCount] = {
-    SDLK_ESCAPE, SDLK_x, SDLK_z, SDLK_LEFT, SDLK_RIGHT, SDLK_UP, SDLK_DOWN, SDLK_RETURN,
-};
-
 unsigned bit(KeyFlag flag) {
     return 1u << static_cast<unsigned>(flag);
-}
-
-SDL_Event keyEvent(KeyFlag flag, bool down) {
-    SDL_Event key{};
-    key.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    key.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-    key.key.keysym.sym = kKeyCodes[flag];
-    key.key.keysym.scancode = SDL_GetScancodeFromKey(kKeyCodes[flag]);
-    return key;
 }
 
 }  // namespace
@@ -132,7 +119,7 @@ void ControllerInput::publish() {
     for (int i = 0; i < KeyState::kFlagCount; ++i) {
         const auto flag = static_cast<KeyFlag>(i);
         if (((held ^ published) & bit(flag)) != 0) {
-            keyState.handleKeyEvent(keyEvent(flag, (held & bit(flag)) != 0));
+            keyState.handleKeyEvent(KeyTable::eventOf(flag, (held & bit(flag)) != 0));
         }
     }
     published = held;

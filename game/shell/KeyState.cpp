@@ -1,11 +1,8 @@
 #include "game/shell/KeyState.h"
 
-namespace {
+#include "game/shell/KeyTable.h"
 
-// Key codes (layout-dependent symbols) in KeyFlag order. Keypad Enter is not Return.
-constexpr SDL_Keycode kKeyCodes[KeyState::kFlagCount] = {
-    SDLK_ESCAPE, SDLK_x, SDLK_z, SDLK_LEFT, SDLK_RIGHT, SDLK_UP, SDLK_DOWN, SDLK_RETURN,
-};
+namespace {
 
 bool validFlag(KeyFlag flag) {
     const int index = static_cast<int>(flag);
@@ -15,18 +12,15 @@ bool validFlag(KeyFlag flag) {
 }  // namespace
 
 void KeyState::handleKeyEvent(SDL_Event event) {
-    if (event.type != SDL_KEYDOWN && event.type != SDL_KEYUP) {
+    KeyFlag flag = KeyEscape;
+    if ((event.type != SDL_KEYDOWN && event.type != SDL_KEYUP) ||
+        !KeyTable::flagOf(event.key.keysym.sym, flag)) {
         return;
     }
-    for (int i = 0; i < kFlagCount; ++i) {
-        if (event.key.keysym.sym == kKeyCodes[i]) {
-            if (event.type == SDL_KEYDOWN) {
-                latches[i].press();
-            } else {
-                latches[i].release();
-            }
-            return;
-        }
+    if (event.type == SDL_KEYDOWN) {
+        latches[flag].press();
+    } else {
+        latches[flag].release();
     }
 }
 

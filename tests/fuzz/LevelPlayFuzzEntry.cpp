@@ -10,6 +10,7 @@
 #include "game/media/AudioManager.h"
 #include "game/shell/FrameTime.h"
 #include "game/shell/KeyState.h"
+#include "game/shell/KeyTable.h"
 #include "game/world/Door.h"
 #include "game/world/LevelEndListener.h"
 #include "game/world/LevelPlay.h"
@@ -27,7 +28,7 @@ constexpr int kDied = 0;
 constexpr int kCompleted = 1;
 // The keys a player uses in a level; each step one input byte holds each down
 // (its bit set) or up.
-constexpr SDL_Keycode kPlayCodes[] = {SDLK_RIGHT, SDLK_LEFT, SDLK_z, SDLK_x, SDLK_DOWN};
+constexpr KeyFlag kPlayKeys[] = {KeyRight, KeyLeft, KeyZ, KeyX, KeyDown};
 
 // One window, renderer and audio manager for the whole run.
 struct PlayWorld {
@@ -123,11 +124,8 @@ void checkSpawned(LevelPlay& level, const Census& census) {
 
 void pressKeys(KeyState& keys, std::uint8_t bits) {
     unsigned bit = 0;
-    for (SDL_Keycode code : kPlayCodes) {
-        SDL_Event event{};
-        event.type = (bits >> bit++) & 1u ? SDL_KEYDOWN : SDL_KEYUP;
-        event.key.keysym.sym = code;
-        keys.handleKeyEvent(event);
+    for (KeyFlag flag : kPlayKeys) {
+        keys.handleKeyEvent(KeyTable::eventOf(flag, ((bits >> bit++) & 1u) != 0));
     }
 }
 

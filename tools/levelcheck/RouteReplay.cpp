@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/shell/FrameTime.h"
+#include "game/shell/KeyTable.h"
 #include "game/world/LevelPlay.h"
 
 namespace {
@@ -34,20 +35,6 @@ std::string runLine(int steps, Move move) {
     return line + "\n";
 }
 
-SDL_Keycode keycodeOf(KeyFlag flag) {
-    switch (flag) {
-        case KeyRight:
-            return SDLK_RIGHT;
-        case KeyLeft:
-            return SDLK_LEFT;
-        case KeyZ:
-            return SDLK_z;
-        case KeyDown:
-            return SDLK_DOWN;
-        default:
-            return SDLK_UNKNOWN;
-    }
-}
 }  // namespace
 
 std::string RouteReplay::format(const std::vector<Move>& moves) {
@@ -75,10 +62,7 @@ RouteReplay::RouteReplay(SDL_Renderer* renderer, const std::string& path)
 RouteReplay::~RouteReplay() = default;
 
 void RouteReplay::setKey(KeyFlag flag, bool down) {
-    SDL_Event event{};
-    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    event.key.keysym.sym = keycodeOf(flag);
-    keys.handleKeyEvent(event);
+    keys.handleKeyEvent(KeyTable::eventOf(flag, down));
     held.erase(std::remove(held.begin(), held.end(), flag), held.end());
     if (down) {
         held.push_back(flag);

@@ -12,6 +12,7 @@
 #include "game/media/AudioManager.h"
 #include "game/shell/FrameTime.h"
 #include "game/shell/Game.h"
+#include "game/shell/KeyTable.h"
 #include "game/world/LevelEndScreen.h"
 #include "game/world/LevelPlay.h"
 
@@ -26,17 +27,8 @@ constexpr int kCompletedOutcome = 1;
 // A watched run's end screen stays this many frames (2 s) before the program ends.
 constexpr int kWatchEndFrames = 125;
 
-SDL_Keycode keycodeOf(KeyFlag flag) {
-    static constexpr SDL_Keycode kCodes[] = {SDLK_ESCAPE, SDLK_x,  SDLK_z,    SDLK_LEFT,
-                                             SDLK_RIGHT,  SDLK_UP, SDLK_DOWN, SDLK_RETURN};
-    return kCodes[flag];
-}
-
 void sendKey(KeyState& keys, KeyFlag flag, bool down) {
-    SDL_Event event{};
-    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    event.key.keysym.sym = keycodeOf(flag);
-    keys.handleKeyEvent(event);
+    keys.handleKeyEvent(KeyTable::eventOf(flag, down));
 }
 
 bool contains(const std::vector<KeyFlag>& keys, KeyFlag flag) {

@@ -8,28 +8,9 @@
 #include <iterator>
 #include <sstream>
 
+#include "game/shell/KeyTable.h"
+
 namespace {
-struct NamedKey {
-    const char* name;
-    KeyFlag flag;
-};
-
-// In the order keys are written in a run.
-constexpr NamedKey kKeys[] = {
-    {"Left", KeyLeft}, {"Right", KeyRight}, {"Up", KeyUp},         {"Down", KeyDown},
-    {"Z", KeyZ},       {"X", KeyX},         {"Return", KeyReturn}, {"Escape", KeyEscape},
-};
-
-bool keyFromName(const std::string& name, KeyFlag& flag) {
-    for (const NamedKey& key : kKeys) {
-        if (name == key.name) {
-            flag = key.flag;
-            return true;
-        }
-    }
-    return false;
-}
-
 bool contains(const std::vector<KeyFlag>& keys, KeyFlag flag) {
     return std::find(keys.begin(), keys.end(), flag) != keys.end();
 }
@@ -38,15 +19,6 @@ std::string atLine(int line) {
     return "line " + std::to_string(line) + ": ";
 }
 }  // namespace
-
-const char* ReplayFile::keyName(KeyFlag flag) {
-    for (const NamedKey& key : kKeys) {
-        if (key.flag == flag) {
-            return key.name;
-        }
-    }
-    return "?";
-}
 
 long long ReplayFile::stepCount(const std::vector<KeyRun>& runs) {
     long long steps = 0;
@@ -88,9 +60,9 @@ bool ReplayFile::parse(const std::string& text, std::vector<KeyRun>& runs, std::
         while (words >> word) {
             const bool fresh = word[0] == '+';
             KeyFlag flag = KeyEscape;
-            if (!keyFromName(fresh ? word.substr(1) : word, flag)) {
+            if (!KeyTable::flagNamed(fresh ? word.substr(1) : word, flag)) {
                 error = atLine(number) + "unknown key '" + word +
-                        "' (keys: Left Right Up Down Z X Return Escape, '+' for a fresh press)";
+                        "' (keys: " + KeyTable::allNames() + ", '+' for a fresh press)";
                 return false;
             }
             if (!contains(run.held, flag)) {
@@ -150,10 +122,10 @@ std::string ReplayFile::format(const std::vector<KeyRun>& runs) {
     std::string text;
     for (const KeyRun& run : runs) {
         text += std::to_string(run.steps);
-        for (const NamedKey& key : kKeys) {
-            if (contains(run.held, key.flag)) {
-                text += contains(run.fresh, key.flag) ? " +" : " ";
-                text += key.name;
+        for (KeyFlag flag : KeyTable::kReplayOrder) {
+            if (contains(run.held, flag)) {
+                text += contains(run.fresh, flag) ? " +" : " ";
+                text += KeyTable::nameOf(flag);
             }
         }
         text += '\n';

@@ -34,8 +34,6 @@ public:
     static bool load(const std::string& path, std::vector<KeyRun>& runs, std::string& error);
     // The runs as text in the same format, keys in a fixed order.
     static std::string format(const std::vector<KeyRun>& runs);
-    // The name of a key in the format ("Right", "Z", ...).
-    static const char* keyName(KeyFlag flag);
     // Total steps of runs.
     static long long stepCount(const std::vector<KeyRun>& runs);
 };

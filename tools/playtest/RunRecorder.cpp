@@ -1,26 +1,18 @@
 #include "tools/playtest/RunRecorder.h"
 
+#include "game/shell/KeyTable.h"
+
 namespace {
-bool flagOf(SDL_Keycode code, KeyFlag& flag) {
-    switch (code) {
-        case SDLK_LEFT:
-            flag = KeyLeft;
-            return true;
-        case SDLK_RIGHT:
-            flag = KeyRight;
-            return true;
-        case SDLK_z:
-            flag = KeyZ;
-            return true;
-        case SDLK_x:
-            flag = KeyX;
-            return true;
-        case SDLK_DOWN:
-            flag = KeyDown;
-            return true;
-        default:
-            return false;
+bool recordedFlagOf(SDL_Keycode code, KeyFlag& flag) {
+    if (!KeyTable::flagOf(code, flag)) {
+        return false;
     }
+    for (KeyFlag key : RunRecorder::kRecordedKeys) {
+        if (key == flag) {
+            return true;
+        }
+    }
+    return false;
 }
 }  // namespace
 
@@ -39,7 +31,7 @@ void RunRecorder::beforePoll(const KeyState& keys) {
 void RunRecorder::noteEvent(const SDL_Event& event) {
     KeyFlag flag = KeyEscape;
     if ((event.type != SDL_KEYDOWN && event.type != SDL_KEYUP) ||
-        !flagOf(event.key.keysym.sym, flag)) {
+        !recordedFlagOf(event.key.keysym.sym, flag)) {
         return;
     }
     down[flag] = event.type == SDL_KEYDOWN;

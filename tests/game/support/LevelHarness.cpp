@@ -6,19 +6,9 @@
 
 #include "game/media/AudioManager.h"
 #include "game/shell/FrameTime.h"
+#include "game/shell/KeyTable.h"
 
 namespace testsupport {
-
-namespace {
-SDL_Event keyEvent(KeyFlag flag, bool down) {
-    static constexpr SDL_Keycode kCodes[] = {SDLK_ESCAPE, SDLK_x,  SDLK_z,    SDLK_LEFT,
-                                             SDLK_RIGHT,  SDLK_UP, SDLK_DOWN, SDLK_RETURN};
-    SDL_Event event{};
-    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    event.key.keysym.sym = kCodes[flag];
-    return event;
-}
-}  // namespace
 
 LevelHarness::LevelHarness() {
     TTF_Init();
@@ -43,14 +33,14 @@ void LevelHarness::loadLevelFile(const std::string& path) {
 }
 
 void LevelHarness::keyDown(KeyFlag flag) {
-    keyState.handleKeyEvent(keyEvent(flag, true));
+    keyState.handleKeyEvent(KeyTable::eventOf(flag, true));
     if (std::find(heldKeys.begin(), heldKeys.end(), flag) == heldKeys.end()) {
         heldKeys.push_back(flag);
     }
 }
 
 void LevelHarness::keyUp(KeyFlag flag) {
-    keyState.handleKeyEvent(keyEvent(flag, false));
+    keyState.handleKeyEvent(KeyTable::eventOf(flag, false));
     heldKeys.erase(std::remove(heldKeys.begin(), heldKeys.end(), flag), heldKeys.end());
 }
 
