@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "common/FullscreenToggle.h"
-#include "common/VideoDriverCheck.h"
+#include "common/ProgramWindow.h"
 #include "game/media/AudioManager.h"
 #include "game/menu/Menu.h"
 #include "game/shell/EventPump.h"
@@ -13,35 +13,25 @@
 #include "game/world/LevelPlay.h"
 
 namespace {
-constexpr int kWindowX = 250;
-constexpr int kWindowY = 50;
 constexpr double kMillisecondsPerSecond = 1000.0;
-
-void waitForOneCharacter() {
-    std::printf("Press any key to continue\n");
-    std::fflush(stdout);
-    std::getchar();
-}
 }  // namespace
 
-Game::Game(Clock clock_) : clock(clock_) {
-    createWindowAndRenderer();
+Game::Game(Clock clock_) : pacer(kFrameMilliseconds, clock_), clock(clock_) {
+    window = std::make_unique<ProgramWindow>(ProgramWindow::shown("Kestrun 2"));
     if (hasDisplay()) {
-        fullscreen =
-            std::make_unique<FullscreenToggle>(window, renderer, kWindowWidth, kWindowHeight);
+        fullscreen = std::make_unique<FullscreenToggle>(
+            window->window(), window->renderer(), ProgramWindow::kWidth, ProgramWindow::kHeight);
     }
-    lastReading = clock();
-    clockMilliseconds = lastReading;
-    lastClockValue = static_cast<int32_t>(lastReading);
+    lastClockValue = static_cast<int32_t>(clock());
     deltaTime = 0.0;
     keyState = std::make_unique<KeyState>();
     audio = std::make_unique<AudioManager>();
     eventPump = std::make_unique<EventPump>(*keyState);
-    menu = std::make_unique<Menu>(renderer, *keyState, *this, *audio);
+    menu = std::make_unique<Menu>(getRenderer(), *keyState, *this, *audio);
     levelPlay =
-        std::make_unique<LevelPlay>(renderer, *keyState, eventPump.get(), audio.get(), *this);
+        std::make_unique<LevelPlay>(getRenderer(), *keyState, eventPump.get(), audio.get(), *this);
     menu->buildMainMenu();
-    nextTickTime = now();
+    pacer.startNow();
     levelEndScreen.reset();
     finished = false;
     loadBestTimes();
@@ -55,32 +45,7 @@ Game::~Game() {
     keyState.reset();
     levelEndScreen.reset();
     fullscreen.reset();
-    if (renderer != nullptr) {
-        SDL_DestroyRenderer(renderer);
-    }
-    if (window != nullptr) {
-        SDL_DestroyWindow(window);
-    }
-}
-
-void Game::createWindowAndRenderer() {
-    renderer = nullptr;
-    if (const char* driver = VideoDriverCheck::invisibleDriver()) {
-        std::printf("WINDOW initialisation failed: %s\n", VideoDriverCheck::reason(driver).c_str());
-        waitForOneCharacter();
-        return;
-    }
-    window = SDL_CreateWindow("Kestrun 2", kWindowX, kWindowY, kWindowWidth, kWindowHeight, 0);
-    if (window == nullptr) {
-        std::printf("WINDOW initialisation failed: %s\n", SDL_GetError());
-        waitForOneCharacter();
-        return;
-    }
-    renderer = SDL_CreateRenderer(window, -1, 0);
-    if (renderer == nullptr) {
-        std::printf("RENDERER initialisation failed: %s\n", SDL_GetError());
-        waitForOneCharacter();
-    }
+    window.reset();
 }
 
 void Game::runFrame() {
@@ -90,28 +55,28 @@ void Game::runFrame() {
     const Uint32 elapsed = reading - static_cast<Uint32>(lastClockValue);
     deltaTime = static_cast<double>(elapsed) / kMillisecondsPerSecond;
     lastClockValue = static_cast<int32_t>(reading);
-    while (nextTickTime > now()) {
-        present();
-    }
+    pacer.spinUntilDue([this] { present(); });
     updateActiveScreen();
-    nextTickTime += kFrameMilliseconds;
+    pacer.advance();
 }
 
-double Game::now() {
-    const Uint32 reading = clock();
-    clockMilliseconds += static_cast<Uint32>(reading - lastReading);
-    lastReading = reading;
-    return static_cast<double>(clockMilliseconds);
+bool Game::hasDisplay() const {
+    return window != nullptr && window->isOpen();
+}
+
+SDL_Renderer* Game::getRenderer() const {
+    return window != nullptr ? window->renderer() : nullptr;
 }
 
 void Game::present() {
+    SDL_Renderer* renderer = getRenderer();
     SDL_SetRenderDrawColor(renderer, 255, 255, 255, 255);
     SDL_RenderPresent(renderer);
     ++presentCount;
 }
 
 void Game::updateActiveScreen() {
-    if (SDL_RenderClear(renderer) != 0) {
+    if (SDL_RenderClear(getRenderer()) != 0) {
         std::printf("renderclear stopped wotrking for some reason \n");
         std::printf("%s\n", SDL_GetError());
         std::fflush(stdout);
@@ -148,7 +113,7 @@ void Game::startLevel(int32_t index) {
 void Game::showLevelEnd(int score, float seconds, int outcome) {
     state = LevelEnded;
     levelEndScreen =
-        std::make_unique<LevelEndScreen>(renderer, score, seconds, outcome, *keyState, *this);
+        std::make_unique<LevelEndScreen>(getRenderer(), score, seconds, outcome, *keyState, *this);
 }
 
 int32_t Game::getBestTime(int32_t index) const {

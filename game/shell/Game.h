@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "common/FramePacer.h"
 #include "game/shell/BestTimeFile.h"
 #include "game/world/LevelEndHost.h"
 #include "game/world/LevelEndListener.h"
@@ -16,6 +17,7 @@ class KeyState;
 class LevelEndScreen;
 class LevelPlay;
 class Menu;
+class ProgramWindow;
 
 // Which screen the Game drives; every value below Playing is a menu screen.
 enum GameState : int32_t {
@@ -33,18 +35,17 @@ class Game : public LevelEndListener, public LevelEndHost {
 public:
     // A millisecond clock; SDL_GetTicks in the program, a scripted clock in tests.
     // It may wrap past 2^32 ms: the frame schedule and deltaTime carry on across it.
-    using Clock = Uint32 (*)();
+    using Clock = FramePacer::Clock;
 
-    static constexpr double kFrameMilliseconds = 16.0;
-    static constexpr int kWindowWidth = 640;
-    static constexpr int kWindowHeight = 480;
+    static constexpr Uint32 kFrameMilliseconds = 16;
     static constexpr const char* kBestTimesPath = "assets/highscores.txt";
 
     // Opens the window and renderer, creates every object, builds the main menu
     // and reads the best times. After a window or renderer failure it has printed
     // the message and waited for one character; hasDisplay() then answers false.
     explicit Game(Clock clock = SDL_GetTicks);
-    // Destroys the objects in the documented order, then the renderer and window.
+    // Destroys the event pump, the menu, the audio, the level play, the key state
+    // and the end screen, in that order, then the renderer and the window.
     ~Game() override;
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
@@ -71,11 +72,12 @@ public:
     void loadBestTimes();
 
     // Whether the window and the renderer were both created.
-    bool hasDisplay() const { return window != nullptr && renderer != nullptr; }
+    bool hasDisplay() const;
     // Accessors for tests and tools; the Game keeps ownership.
-    double getNextTickTime() const { return nextTickTime; }
+    double getNextTickTime() const { return pacer.nextDueTime(); }
     int getPresentCount() const { return presentCount; }
-    SDL_Renderer* getRenderer() const { return renderer; }
+    // Null after a window or renderer failure.
+    SDL_Renderer* getRenderer() const;
     KeyState& getKeyState() { return *keyState; }
     AudioManager& getAudio() { return *audio; }
     LevelPlay& getLevelPlay() { return *levelPlay; }
@@ -83,9 +85,6 @@ public:
     LevelEndScreen* getLevelEndScreen() { return levelEndScreen.get(); }
 
 private:
-    void createWindowAndRenderer();
-    // The clock's reading carried on past its 32-bit wrap: the schedule's time line.
-    double now();
     void present();
     void updateActiveScreen();
 
@@ -98,17 +97,14 @@ private:
     std::unique_ptr<Menu> menu;
     // Anything but MainMenu, so that the first buildMainMenu always takes place.
     GameState state = Playing;
-    SDL_Renderer* renderer = nullptr;
-    SDL_Window* window = nullptr;
+    // The window and its renderer; created first and released last.
+    std::unique_ptr<ProgramWindow> window;
     bool finished = false;
-    // Milliseconds on the time line of now().
-    double nextTickTime = 0.0;
+    // The fixed 16 ms schedule: when the next update is due.
+    FramePacer pacer;
     std::unique_ptr<LevelEndScreen> levelEndScreen;
+    // The clock deltaTime is measured on; the pacer reads the same clock.
     Clock clock;
-    // The schedule runs on the clock's readings counted in 64 bits, so that the
-    // due time and the clock stay comparable when the 32-bit clock wraps.
-    Uint32 lastReading = 0;
-    Uint64 clockMilliseconds = 0;
     int presentCount = 0;
     // F11 or Alt+Return switches the window to desktop fullscreen and back.
     std::unique_ptr<FullscreenToggle> fullscreen;

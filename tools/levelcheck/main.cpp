@@ -9,14 +9,13 @@
 
 #include "common/AssetFolder.h"
 #include "common/FileIdentity.h"
+#include "common/ProgramWindow.h"
 #include "common/SafeFileWriter.h"
 #include "tools/levelcheck/CommandLine.h"
 #include "tools/levelcheck/LevelChecker.h"
 #include "tools/levelcheck/RouteReplay.h"
 
 namespace {
-constexpr int kWindowWidth = 640;
-constexpr int kWindowHeight = 480;
 constexpr int kErrorsFound = 1;
 constexpr int kFileError = 2;
 
@@ -68,17 +67,13 @@ int main(int argc, char** argv) {
         return kErrorsFound;
     }
     TTF_Init();
-    SDL_Window* window =
-        SDL_CreateWindow("kestrun_levelcheck", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-                         kWindowWidth, kWindowHeight, SDL_WINDOW_HIDDEN);
-    SDL_Renderer* renderer =
-        window != nullptr ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
+    ProgramWindow window(
+        ProgramWindow::hidden("kestrun_levelcheck", program, SDL_RENDERER_SOFTWARE));
     int status = EXIT_SUCCESS;
-    if (renderer == nullptr) {
-        std::fprintf(stderr, "%s: no renderer: %s\n", program.c_str(), SDL_GetError());
+    if (!window.isOpen()) {
         status = kErrorsFound;
     } else {
-        LevelChecker checker(renderer);
+        LevelChecker checker(window.renderer());
         for (const std::string& file : line.files()) {
             const LevelReport report = checker.check(file);
             std::fputs(report.formatLines().c_str(), stdout);
@@ -98,11 +93,8 @@ int main(int argc, char** argv) {
                 }
             }
         }
-        SDL_DestroyRenderer(renderer);
     }
-    if (window != nullptr) {
-        SDL_DestroyWindow(window);
-    }
+    window.close();
     TTF_Quit();
     SDL_Quit();
     return status;

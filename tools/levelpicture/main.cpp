@@ -7,12 +7,11 @@
 #include <cstdlib>
 #include <string>
 
+#include "common/ProgramWindow.h"
 #include "tools/levelpicture/LevelPicture.h"
 
 namespace {
 constexpr int kUsageStatus = 2;
-constexpr int kWindowWidth = 640;
-constexpr int kWindowHeight = 480;
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -26,28 +25,19 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: SDL could not start: %s\n", program.c_str(), SDL_GetError());
         return EXIT_FAILURE;
     }
-    SDL_Window* window =
-        SDL_CreateWindow("kestrun_levelpicture", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-                         kWindowWidth, kWindowHeight, SDL_WINDOW_HIDDEN);
-    SDL_Renderer* renderer =
-        window != nullptr
-            ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE)
-            : nullptr;
+    ProgramWindow window(ProgramWindow::hidden("kestrun_levelpicture", program,
+                                               SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE));
     int status = EXIT_SUCCESS;
-    if (renderer == nullptr) {
-        std::fprintf(stderr, "%s: no renderer: %s\n", program.c_str(), SDL_GetError());
+    if (!window.isOpen()) {
         status = EXIT_FAILURE;
     } else {
-        LevelPicture picture(renderer);
+        LevelPicture picture(window.renderer());
         if (!picture.draw(argv[1]) || !picture.savePng(argv[2])) {
             std::fprintf(stderr, "%s: %s\n", program.c_str(), picture.error().c_str());
             status = EXIT_FAILURE;
         }
-        SDL_DestroyRenderer(renderer);
     }
-    if (window != nullptr) {
-        SDL_DestroyWindow(window);
-    }
+    window.close();
     SDL_Quit();
     return status;
 }

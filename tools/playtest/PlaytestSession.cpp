@@ -18,11 +18,7 @@
 
 namespace {
 constexpr const char* kTitlePrefix = "Kestrun 2 play-test: ";
-constexpr int kWindowX = 250;
-constexpr int kWindowY = 50;
 constexpr double kStepSeconds = 0.016;
-constexpr double kFrameMilliseconds = 16.0;
-constexpr Uint32 kWaitSliceMilliseconds = 1;
 constexpr int kCompletedOutcome = 1;
 // A watched run's end screen stays this many frames (2 s) before the program ends.
 constexpr int kWatchEndFrames = 125;
@@ -39,20 +35,26 @@ void printEnd(const char* what, float seconds, int score) {
     std::printf("%s: %.2f s, score %d\n", what, static_cast<double>(seconds), score);
     std::fflush(stdout);
 }
+
+// The game's window with the level file's name in its title; the driver was
+// checked before the session began.
+ProgramWindow::Request windowRequest(const std::string& levelPath) {
+    ProgramWindow::Request request =
+        ProgramWindow::shown(kTitlePrefix + std::filesystem::path(levelPath).filename().string());
+    request.windowFailure = "kestrun_playtest: cannot open a window: ";
+    request.rendererFailure = "kestrun_playtest: cannot draw in the window: ";
+    request.waitAfterFailure = false;
+    request.refuseInvisibleDriver = false;
+    return request;
+}
 }  // namespace
 
-PlaytestSession::PlaytestSession(PlaytestSetup setup_) : setup(std::move(setup_)) {
-    const std::string title =
-        kTitlePrefix + std::filesystem::path(setup.levelPath).filename().string();
-    window = SDL_CreateWindow(title.c_str(), kWindowX, kWindowY, Game::kWindowWidth,
-                              Game::kWindowHeight, 0);
-    if (window == nullptr) {
-        std::printf("kestrun_playtest: cannot open a window: %s\n", SDL_GetError());
-        return;
-    }
-    renderer = SDL_CreateRenderer(window, -1, 0);
+PlaytestSession::PlaytestSession(PlaytestSetup setup_)
+    : setup(std::move(setup_)),
+      window(windowRequest(setup.levelPath)),
+      pacer(Game::kFrameMilliseconds) {
+    renderer = window.renderer();
     if (renderer == nullptr) {
-        std::printf("kestrun_playtest: cannot draw in the window: %s\n", SDL_GetError());
         return;
     }
     audio = std::make_unique<AudioManager>();
@@ -63,12 +65,7 @@ PlaytestSession::~PlaytestSession() {
     endScreen.reset();
     level.reset();
     audio.reset();
-    if (renderer != nullptr) {
-        SDL_DestroyRenderer(renderer);
-    }
-    if (window != nullptr) {
-        SDL_DestroyWindow(window);
-    }
+    window.close();
 }
 
 void PlaytestSession::startRun() {
@@ -82,7 +79,7 @@ void PlaytestSession::startRun() {
 }
 
 int PlaytestSession::run() {
-    nextTickTime = static_cast<double>(SDL_GetTicks());
+    pacer.startNow();
     while (!finished) {
         frame();
     }
@@ -95,12 +92,10 @@ int PlaytestSession::run() {
 void PlaytestSession::frame() {
     // The last picture is shown once, then the wait sleeps: a designer's
     // machine keeps its cores while the play-test runs.
-    if (nextTickTime > static_cast<double>(SDL_GetTicks())) {
+    if (!pacer.isDue()) {
         present();
     }
-    while (nextTickTime > static_cast<double>(SDL_GetTicks())) {
-        SDL_Delay(kWaitSliceMilliseconds);
-    }
+    pacer.sleepUntilDue();
     deltaTime = kStepSeconds;
     SDL_RenderClear(renderer);
     pollKeyboard();
@@ -123,7 +118,7 @@ void PlaytestSession::frame() {
         }
         finished = true;
     }
-    nextTickTime += kFrameMilliseconds;
+    pacer.advance();
 }
 
 void PlaytestSession::present() {

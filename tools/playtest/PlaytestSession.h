@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "common/FramePacer.h"
+#include "common/ProgramWindow.h"
 #include "game/shell/KeyState.h"
 #include "game/world/LevelEndHost.h"
 #include "game/world/LevelEndListener.h"
@@ -68,14 +70,16 @@ private:
     void present();
 
     PlaytestSetup setup;
-    SDL_Window* window = nullptr;
+    ProgramWindow window;
+    // The window's renderer, borrowed; null when the window could not open.
     SDL_Renderer* renderer = nullptr;
     KeyState keys;
     RunRecorder recorder;
     std::unique_ptr<AudioManager> audio;
     std::unique_ptr<LevelPlay> level;
     std::unique_ptr<LevelEndScreen> endScreen;
-    double nextTickTime = 0.0;
+    // The game's 16 ms schedule, slept through rather than spun.
+    FramePacer pacer;
     bool playing = true;
     bool finished = false;
     bool restartWanted = false;
