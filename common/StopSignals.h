@@ -16,7 +16,6 @@
 // SIGPIPE is ignored too: when whatever reads standard output has gone, the
 // program's messages are lost, but the program still ends as it would (its
 // buffered messages are written at exit, which would otherwise kill it there).
-// Header only: the game and the editor share no library.
 class StopSignals {
 public:
     // Installs the handlers, except for a request that the program was started

@@ -11,7 +11,6 @@
 // memory only: the program would run unseen and without input for ever. That is
 // right only when the user asked for such a driver through SDL_VIDEODRIVER (the
 // tests do), so both programs treat the fallback as a failed window.
-// Header only: the game and the editor share no library.
 class VideoDriverCheck {
 public:
     // The name of the driver SDL chose when it shows nothing and nobody asked for
