@@ -186,11 +186,16 @@ void LevelChecker::checkRoute(LevelPlay& play, const LevelCells& level, const st
     MoveSimulator simulator(player, &play.getTileMap());
     const Sprite coin(renderer, kCoinBitmap);
     RouteTargets targets(level, coin.getWidth(), coin.getHeight(), play.getDoor(), simulator);
-    SearchBudget budget(limits.time, limits.statesPerSearch);
-    RoutePlanner planner(simulator, targets, budget, level.widestRow(),
-                         static_cast<int>(level.rows().size()), LevelFormCheck::kCoinsNeeded);
     const SDL_Point start = player.getPosition();
-    const RoutePlan plan = planner.plan(PlayerState{start.x, start.y, 0.0f});
+    RoutePlan plan;
+    {
+        // The graph is freed before the confirming run.
+        SearchBudget budget(limits.time, limits.statesPerSearch);
+        StepMemo steps(simulator, play.getTileMap(), framesShareSize(player));
+        RoutePlanner planner(steps, targets, budget, level.widestRow(),
+                             static_cast<int>(level.rows().size()), LevelFormCheck::kCoinsNeeded);
+        plan = planner.plan(PlayerState{start.x, start.y, 0.0f});
+    }
     PlanFindings::report(plan, level, player.getWidth(), player.getHeight(),
                          LevelFormCheck::kCoinsNeeded, report);
     if (plan.verdict == RoutePlan::Verdict::Found) {

@@ -12,9 +12,9 @@ std::string withThousands(long long value) {
 }
 }  // namespace
 
-RoutePlanner::RoutePlanner(MoveSimulator& simulator_, RouteTargets& targets_, SearchBudget& budget_,
+RoutePlanner::RoutePlanner(StepMemo& steps_, RouteTargets& targets_, SearchBudget& budget_,
                            int columns, int rows, int coinsNeeded_)
-    : simulator(simulator_),
+    : steps(steps_),
       targets(targets_),
       budget(budget_),
       graph(columns, rows),
@@ -23,7 +23,8 @@ RoutePlanner::RoutePlanner(MoveSimulator& simulator_, RouteTargets& targets_, Se
 RoutePlan RoutePlanner::plan(const PlayerState& start) {
     RoutePlan plan;
     plan.furthestLeft = plan.furthestRight = start;
-    plan.surveyComplete = graph.explore(start, simulator, targets, budget);
+    plan.surveyComplete = graph.explore(start, steps, targets, budget);
+    steps.release();
     if (!plan.surveyComplete) {
         plan.stoppedBy =
             budget.outOfTime()
@@ -70,15 +71,17 @@ void RoutePlanner::survey(RoutePlan& plan) {
     plan.coinUsable.assign(targets.coinCount(), false);
     reachesDoor =
         plan.surveyComplete ? graph.reachingDoor() : std::vector<bool>(graph.expanded(), false);
-    for (std::uint32_t node = 0; node < graph.expanded(); ++node) {
-        const PlayerState& state = graph.state(node);
-        plan.furthestRight = state.x > plan.furthestRight.x ? state : plan.furthestRight;
-        plan.furthestLeft = state.x < plan.furthestLeft.x ? state : plan.furthestLeft;
-        plan.doorReachable = plan.doorReachable || graph.touchesDoor(node);
-        for (const int* coin = graph.coinsBegin(node); coin != graph.coinsEnd(node); ++coin) {
-            plan.coinReachable[*coin] = true;
-            plan.coinUsable[*coin] = plan.coinUsable[*coin] || reachesDoor[node];
-        }
+    plan.furthestRight = graph.furthestRight();
+    plan.furthestLeft = graph.furthestLeft();
+    for (std::uint32_t node = 0; node < graph.expanded() && !plan.doorReachable; ++node) {
+        plan.doorReachable = graph.touchesDoor(node);
+    }
+    const std::vector<std::uint32_t>& touchNodes = graph.coinTouchNodes();
+    const std::vector<int>& touchCoins = graph.coinTouchCoins();
+    for (size_t i = 0; i < touchNodes.size(); ++i) {
+        plan.coinReachable[touchCoins[i]] = true;
+        plan.coinUsable[touchCoins[i]] =
+            plan.coinUsable[touchCoins[i]] || reachesDoor[touchNodes[i]];
     }
 }
 
@@ -99,6 +102,9 @@ bool RoutePlanner::build(std::uint32_t from, std::vector<bool>& taken, int taken
         --choicesLeft;
         int target = -1;
         const auto atNewCoin = [&](std::uint32_t node) {
+            if (!graph.touchesCoin(node)) {
+                return false;
+            }
             for (const int* coin = graph.coinsBegin(node); coin != graph.coinsEnd(node); ++coin) {
                 if (!taken[*coin] && !tried[*coin]) {
                     target = *coin;
@@ -117,6 +123,9 @@ bool RoutePlanner::build(std::uint32_t from, std::vector<bool>& taken, int taken
         std::vector<int> nextOrder = order;
         int nextCount = takenCount;
         for (std::uint32_t node : path) {
+            if (!graph.touchesCoin(node)) {
+                continue;
+            }
             for (const int* coin = graph.coinsBegin(node); coin != graph.coinsEnd(node); ++coin) {
                 if (!nextTaken[*coin]) {
                     nextTaken[*coin] = true;

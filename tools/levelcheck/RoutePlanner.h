@@ -8,6 +8,7 @@
 #include "tools/levelcheck/RouteTargets.h"
 #include "tools/levelcheck/SearchBudget.h"
 #include "tools/levelcheck/StateGraph.h"
+#include "tools/levelcheck/StepMemo.h"
 
 // Plans a route from the start that touches enough coins and then the door,
 // leaving the enemies out. First every state reachable from the start is
@@ -23,7 +24,7 @@ public:
     static constexpr int kMaxCoinChoices = 400;
 
     // Plans in a level columns x rows cells wide.
-    RoutePlanner(MoveSimulator& simulator, RouteTargets& targets, SearchBudget& budget, int columns,
+    RoutePlanner(StepMemo& steps, RouteTargets& targets, SearchBudget& budget, int columns,
                  int rows, int coinsNeeded);
 
     // Surveys and plans from start; the verdict says whether moves hold a route.
@@ -36,7 +37,7 @@ private:
     bool build(std::uint32_t from, std::vector<bool>& taken, int takenCount,
                std::vector<Move>& moves, std::vector<int>& order);
 
-    MoveSimulator& simulator;
+    StepMemo& steps;
     RouteTargets& targets;
     SearchBudget& budget;
     StateGraph graph;

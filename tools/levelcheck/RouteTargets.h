@@ -1,5 +1,7 @@
 #pragma once
 
+#include <SDL.h>
+
 #include <vector>
 
 #include "tools/levelcheck/LevelCells.h"
@@ -31,6 +33,9 @@ private:
 
     std::vector<Cell> coins;
     std::vector<int> coinGrid;  // coin index per cell, -1 elsewhere
+    // Per cell: whether a player whose corner lies in it may touch some coin.
+    std::vector<bool> coinNear;
+    SDL_Point doorAt{0, 0};
     int gridWidth;
     int gridHeight;
     int coinWidth;

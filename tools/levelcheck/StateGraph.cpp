@@ -1,148 +1,249 @@
 #include "tools/levelcheck/StateGraph.h"
 
+#include <malloc.h>
 #include <algorithm>
+
+#include <bitset>
 
 namespace {
 // The clock is read once per this many expanded states.
 constexpr std::uint32_t kClockInterval = 1024;
+// Every this many nodes the index of their first edge is kept; the edges of a
+// node in between are found by counting the moves of the nodes before it.
+constexpr std::uint32_t kCheckpoint = 16;
+constexpr float kSpeedUnit = 0.5f;
+
+// Set bits of every byte, so that counting edges costs one look-up a node.
+struct BitCounts {
+    std::uint8_t of[256] = {};
+    BitCounts() {
+        for (int i = 0; i < 256; ++i) {
+            of[i] = static_cast<std::uint8_t>(std::bitset<8>(static_cast<unsigned>(i)).count());
+        }
+    }
+};
+const BitCounts kBitCounts;
+
+int movesOf(std::uint8_t bits) {
+    return kBitCounts.of[bits];
+}
 }  // namespace
 
 StateGraph::StateGraph(int columns, int rows) : area(columns, rows) {}
 
+std::uint32_t StateGraph::edgesBegin(std::uint32_t node) const {
+    std::uint32_t edge = edgeCheckpoint[node / kCheckpoint];
+    for (std::uint32_t k = node - node % kCheckpoint; k < node; ++k) {
+        edge += static_cast<std::uint32_t>(movesOf(moveBits[k]));
+    }
+    return edge;
+}
+
+std::uint32_t StateGraph::edgesEnd(std::uint32_t node) const {
+    return edgesBegin(node) + static_cast<std::uint32_t>(movesOf(moveBits[node]));
+}
+
+const int* StateGraph::coinsBegin(std::uint32_t node) const {
+    return coinIds.data() +
+           (std::lower_bound(coinNodes.begin(), coinNodes.end(), node) - coinNodes.begin());
+}
+
+const int* StateGraph::coinsEnd(std::uint32_t node) const {
+    return coinIds.data() +
+           (std::upper_bound(coinNodes.begin(), coinNodes.end(), node) - coinNodes.begin());
+}
+
 std::uint32_t& StateGraph::firstAt(const PlayerState& state) {
-    const long long dx = state.x - area.areaLeft();
-    const long long dy = state.y - area.areaTop();
+    // Covered states lie right of and below the area's corner.
+    const auto dx = static_cast<std::size_t>(state.x - area.areaLeft());
+    const auto dy = static_cast<std::size_t>(state.y - area.areaTop());
     std::unique_ptr<Block>& block =
-        blocks[static_cast<size_t>((dy / kBlockSize) * blockColumns + dx / kBlockSize)];
+        blocks[(dy / kBlockSize) * static_cast<std::size_t>(blockColumns) + dx / kBlockSize];
     if (block == nullptr) {
         block = std::make_unique<Block>();
         block->fill(kNone);
     }
-    return (*block)[static_cast<size_t>((dy % kBlockSize) * kBlockSize + dx % kBlockSize)];
+    return (*block)[(dy % kBlockSize) * kBlockSize + dx % kBlockSize];
 }
 
 std::uint32_t StateGraph::indexOf(const PlayerState& state) {
-    for (std::uint32_t node = firstAt(state); node != kNone; node = nextAtPosition[node]) {
-        if (states[node].velocityY == state.velocityY) {
-            return node;
-        }
+    const auto speed = static_cast<std::int8_t>(state.velocityY / kSpeedUnit);
+    std::uint32_t node = firstAt(state);
+    while (node != kNone && speeds[node] != speed) {
+        node = nextAtPosition[node];
+        node = node == IdArray::kLargest ? kNone : node;
     }
-    return kNone;
+    return node;
 }
 
 std::uint32_t StateGraph::add(const PlayerState& state) {
     std::uint32_t& first = firstAt(state);
-    nextAtPosition.push_back(first);
-    first = size();
-    states.push_back(state);
+    nextAtPosition.push(first == kNone ? IdArray::kLargest : first);
+    first = nodes++;
+    speeds.push_back(static_cast<std::int8_t>(state.velocityY / kSpeedUnit));
+    waiting.push_back(state);
     return first;
 }
 
-bool StateGraph::explore(const PlayerState& start, MoveSimulator& simulator, RouteTargets& targets,
-                         SearchBudget& budget) {
-    states.clear();
-    edgeStart.clear();
-    edgeTo.clear();
-    edgeMove.clear();
-    coinStart.assign(1, 0);
-    coinList.clear();
-    door.clear();
+void StateGraph::releaseIndex() {
+    waiting = std::deque<PlayerState>();
+    speeds = std::vector<std::int8_t>();
+    blocks = std::vector<std::unique_ptr<Block>>();
     nextAtPosition.clear();
+    // The index was made of many small blocks; hand their pages back, so that
+    // the memory of the later phases does not come on top of them.
+    malloc_trim(0);
+}
+
+bool StateGraph::explore(const PlayerState& start, StepMemo& steps, RouteTargets& targets,
+                         SearchBudget& budget) {
+    nodes = 0;
+    edgeTo.clear();
+    moveBits.clear();
+    edgeCheckpoint.clear();
+    coinNodes.clear();
+    coinIds.clear();
+    door.clear();
+    coinBits.clear();
     parents.clear();
+    releaseIndex();
+    rightmost = leftmost = start;
     blockColumns = (area.areaRight() - area.areaLeft() + kBlockSize - 1) / kBlockSize;
     const long long blockRows = (area.areaBottom() - area.areaTop() + kBlockSize - 1) / kBlockSize;
-    blocks.clear();
     blocks.resize(static_cast<size_t>(std::max(0LL, blockColumns * blockRows)));
     if (!area.covers(start)) {
-        edgeStart.push_back(0);
+        edgeCheckpoint.push_back(0);
+        releaseIndex();
         return true;
     }
     add(start);
     std::vector<int> touched;
-    for (std::uint32_t head = 0; head < size(); ++head) {
+    StepMemo::Successors next;
+    bool complete = true;
+    for (std::uint32_t head = 0; head < nodes; ++head) {
         if (head % kClockInterval == 0 && budget.outOfTime()) {
-            return false;
+            complete = false;
+            break;
         }
-        const PlayerState from = states[head];
-        edgeStart.push_back(static_cast<std::uint32_t>(edgeTo.size()));
+        const PlayerState from = waiting.front();
+        waiting.pop_front();
         touched.clear();
         targets.coinsTouched(from, touched);
-        coinList.insert(coinList.end(), touched.begin(), touched.end());
-        coinStart.push_back(static_cast<std::uint32_t>(coinList.size()));
+        for (int coin : touched) {
+            coinNodes.push_back(head);
+            coinIds.push_back(coin);
+        }
         door.push_back(targets.doorTouched(from));
-        const bool mayStepDown = simulator.mayStepDown(from);
-        for (Move move : kAllMoves) {
-            PlayerState to;
-            if ((move == Move::Down && !mayStepDown) || !simulator.step(from, move, to) ||
-                !area.covers(to)) {
+        coinBits.push_back(!touched.empty());
+        rightmost = from.x > rightmost.x ? from : rightmost;
+        leftmost = from.x < leftmost.x ? from : leftmost;
+        steps.successors(from, next);
+        if (head % kCheckpoint == 0) {
+            edgeCheckpoint.push_back(static_cast<std::uint32_t>(edgeTo.size()));
+        }
+        const std::uint32_t firstEdge = static_cast<std::uint32_t>(edgeTo.size());
+        std::uint8_t bits = 0;
+        for (int i = 0; i < StepMemo::Successors::kMoves; ++i) {
+            if (!next.valid[i] || !area.covers(next.to[i])) {
                 continue;
             }
-            std::uint32_t next = indexOf(to);
-            if (next == kNone) {
-                if (budget.tooManyStates(size())) {
-                    return false;
+            std::uint32_t target = indexOf(next.to[i]);
+            if (target == kNone) {
+                if (budget.tooManyStates(nodes) || nodes >= kMaxNodes) {
+                    budget.markHit();
+                    complete = false;
+                    break;
                 }
-                next = add(to);
+                target = add(next.to[i]);
             }
-            if (std::find(edgeTo.begin() + edgeStart[head], edgeTo.end(), next) == edgeTo.end()) {
-                edgeTo.push_back(next);
-                edgeMove.push_back(move);
+            bool repeated = false;
+            for (std::uint32_t e = firstEdge; e < edgeTo.size() && !repeated; ++e) {
+                repeated = edgeTo[e] == target;
+            }
+            if (!repeated) {
+                edgeTo.push(target);
+                bits = static_cast<std::uint8_t>(bits | 1u << i);
             }
         }
+        moveBits.push_back(bits);
+        if (!complete) {
+            break;
+        }
     }
-    edgeStart.push_back(static_cast<std::uint32_t>(edgeTo.size()));
-    return true;
+    releaseIndex();
+    if (complete) {
+        // Without a stop every node was expanded; the end checkpoint closes the edges.
+        edgeCheckpoint.push_back(static_cast<std::uint32_t>(edgeTo.size()));
+    }
+    return complete;
 }
 
 std::vector<bool> StateGraph::reachingDoor() const {
     // Reverse the edges, then walk back from every door state.
     const std::uint32_t n = size();
     std::vector<std::uint32_t> reverseStart(n + 1, 0);
-    for (std::uint32_t to : edgeTo) {
-        ++reverseStart[to + 1];
+    for (std::size_t e = 0; e < edgeTo.size(); ++e) {
+        ++reverseStart[edgeTo[e] + 1];
     }
     for (std::uint32_t i = 0; i < n; ++i) {
         reverseStart[i + 1] += reverseStart[i];
     }
-    std::vector<std::uint32_t> fill(reverseStart.begin(), reverseStart.end() - 1);
-    std::vector<std::uint32_t> reverseFrom(edgeTo.size());
+    IdArray reverseFrom;
+    reverseFrom.resize(edgeTo.size());
+    std::uint32_t edge = 0;
     for (std::uint32_t node = 0; node < n; ++node) {
-        for (std::uint32_t e = edgeStart[node]; e < edgeStart[node + 1]; ++e) {
-            reverseFrom[fill[edgeTo[e]]++] = node;
+        const std::uint32_t end = edge + static_cast<std::uint32_t>(movesOf(moveBits[node]));
+        for (; edge < end; ++edge) {
+            reverseFrom.set(reverseStart[edgeTo[edge]]++, node);
         }
     }
+    // Each start now holds the next node's start.
+    for (std::uint32_t i = n; i > 0; --i) {
+        reverseStart[i] = reverseStart[i - 1];
+    }
+    reverseStart[0] = 0;
     std::vector<bool> reaches(n, false);
-    std::vector<std::uint32_t> queue;
+    IdArray queue;
     for (std::uint32_t node = 0; node < n; ++node) {
         if (door[node]) {
             reaches[node] = true;
-            queue.push_back(node);
+            queue.push(node);
         }
     }
     for (size_t head = 0; head < queue.size(); ++head) {
         const std::uint32_t node = queue[head];
+        queue.releaseBefore(head);
         for (std::uint32_t e = reverseStart[node]; e < reverseStart[node + 1]; ++e) {
-            if (!reaches[reverseFrom[e]]) {
-                reaches[reverseFrom[e]] = true;
-                queue.push_back(reverseFrom[e]);
+            const std::uint32_t before = reverseFrom[e];
+            if (!reaches[before]) {
+                reaches[before] = true;
+                queue.push(before);
             }
         }
     }
+    reverseFrom.clear();
+    queue.clear();
+    std::vector<std::uint32_t>().swap(reverseStart);
+    malloc_trim(0);
     return reaches;
 }
 
-void StateGraph::tracePath(std::uint32_t from, std::uint32_t to,
-                           const std::vector<std::uint32_t>& parent, std::vector<Move>& moves,
+void StateGraph::tracePath(std::uint32_t from, std::uint32_t to, std::vector<Move>& moves,
                            std::vector<std::uint32_t>& path) const {
     moves.clear();
     path.clear();
-    for (std::uint32_t node = to; node != from; node = parent[node]) {
-        const std::uint32_t up = parent[node];
-        for (std::uint32_t e = edgeStart[up]; e < edgeStart[up + 1]; ++e) {
+    for (std::uint32_t node = to; node != from; node = parents[node]) {
+        const std::uint32_t up = parents[node];
+        std::uint32_t e = edgesBegin(up);
+        for (int i = 0; i < StepMemo::Successors::kMoves; ++i) {
+            if ((moveBits[up] >> i & 1u) == 0) {
+                continue;
+            }
             if (edgeTo[e] == node) {
-                moves.push_back(edgeMove[e]);
+                moves.push_back(kAllMoves[i]);
                 break;
             }
+            ++e;
         }
         path.push_back(node);
     }

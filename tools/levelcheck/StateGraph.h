@@ -2,22 +2,29 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <vector>
 
+#include "tools/levelcheck/IdArray.h"
 #include "tools/levelcheck/MoveSimulator.h"
 #include "tools/levelcheck/RouteTargets.h"
 #include "tools/levelcheck/SearchBudget.h"
+#include "tools/levelcheck/StepMemo.h"
 #include "tools/levelcheck/VisitedSet.h"
 
 // Every player state reachable from the start, found once with the game's own
 // physics, kept with its moves to the next states, the coins it touches and
 // whether it touches the door. Later questions (which states can still reach the
 // door, the way to the next coin) are answered on the stored graph without
-// stepping the player again.
+// stepping the player again. The graph is compact: a node is its moves (one
+// byte saying which moves have an edge of their own) and their targets (three
+// bytes each); the states themselves are kept only while exploring.
 class StateGraph {
 public:
     static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
+    // Nodes a graph can number (targets are stored in three bytes).
+    static constexpr std::uint32_t kMaxNodes = IdArray::kLargest;
 
     // A graph of a level columns x rows cells wide (states leaving the area
     // around it are dropped, as in VisitedSet).
@@ -25,18 +32,27 @@ public:
 
     // Explores from start; false when the budget (time or states) stopped it,
     // leaving the graph incomplete.
-    bool explore(const PlayerState& start, MoveSimulator& simulator, RouteTargets& targets,
+    bool explore(const PlayerState& start, StepMemo& steps, RouteTargets& targets,
                  SearchBudget& budget);
 
-    std::uint32_t size() const { return static_cast<std::uint32_t>(states.size()); }
+    std::uint32_t size() const { return nodes; }
     // Nodes whose moves, coins and door contact are known: all of them after a
     // complete explore, the first ones after a stopped one.
     std::uint32_t expanded() const { return static_cast<std::uint32_t>(door.size()); }
-    const PlayerState& state(std::uint32_t node) const { return states[node]; }
     bool touchesDoor(std::uint32_t node) const { return door[node]; }
+    // Whether node's state touches any coin.
+    bool touchesCoin(std::uint32_t node) const { return coinBits[node]; }
     // The coins that node's state touches, as [first, last).
-    const int* coinsBegin(std::uint32_t node) const { return coinList.data() + coinStart[node]; }
-    const int* coinsEnd(std::uint32_t node) const { return coinList.data() + coinStart[node + 1]; }
+    const int* coinsBegin(std::uint32_t node) const;
+    const int* coinsEnd(std::uint32_t node) const;
+    // Every touch of a coin by an expanded node, in node order: the nodes and,
+    // at the same index, the coins.
+    const std::vector<std::uint32_t>& coinTouchNodes() const { return coinNodes; }
+    const std::vector<int>& coinTouchCoins() const { return coinIds; }
+    // The expanded states furthest to the right and to the left (the first found
+    // of equals).
+    const PlayerState& furthestRight() const { return rightmost; }
+    const PlayerState& furthestLeft() const { return leftmost; }
 
     // Per node: whether some state that touches the door can be reached from it.
     std::vector<bool> reachingDoor() const;
@@ -49,61 +65,80 @@ public:
                               std::vector<std::uint32_t>& path) const;
 
 private:
-    // The first node at the state's pixel position (kNone when none), its block
-    // allocated on first use.
-    std::uint32_t& firstAt(const PlayerState& state);
+    // Edges of node as [first, last) into edgeTo.
+    std::uint32_t edgesBegin(std::uint32_t node) const;
+    std::uint32_t edgesEnd(std::uint32_t node) const;
+    // The node of state, kNone when not seen yet.
     std::uint32_t indexOf(const PlayerState& state);
     std::uint32_t add(const PlayerState& state);
-    void tracePath(std::uint32_t from, std::uint32_t to, const std::vector<std::uint32_t>& parent,
-                   std::vector<Move>& moves, std::vector<std::uint32_t>& path) const;
+    std::uint32_t& firstAt(const PlayerState& state);
+    void expand(std::uint32_t node, const PlayerState& from, const StepMemo::Successors& next);
+    void releaseIndex();
+    // The moves and nodes from `from` to `to` along parents.
+    void tracePath(std::uint32_t from, std::uint32_t to, std::vector<Move>& moves,
+                   std::vector<std::uint32_t>& path) const;
 
     VisitedSet area;  // only for its bounds
-    std::vector<PlayerState> states;
-    std::vector<std::uint32_t> edgeStart;  // per node, into edgeTo and edgeMove
-    std::vector<std::uint32_t> edgeTo;
-    std::vector<Move> edgeMove;
-    std::vector<std::uint32_t> coinStart;  // per node, into coinList
-    std::vector<int> coinList;
+    std::uint32_t nodes = 0;
+    IdArray edgeTo;
+    std::vector<std::uint8_t> moveBits;         // per node: bit i, kAllMoves[i] has an edge
+    std::vector<std::uint32_t> edgeCheckpoint;  // edge index of every kCheckpoint-th node
+    std::vector<std::uint32_t> coinNodes;       // nodes touching coins, ascending
+    std::vector<int> coinIds;                   // the coin each of those touches
     std::vector<bool> door;
-    // Nodes by position: one block of first nodes per cell of the area, the
+    std::vector<bool> coinBits;
+    PlayerState rightmost;
+    PlayerState leftmost;
+
+    // Only while exploring: states not expanded yet, each node's speed, and the
+    // nodes by position: one block of first nodes per cell of the area, the
     // nodes at one position (differing in speed) chained through nextAtPosition.
-    // Successive states lie close together, so lookups stay in a few blocks.
+    std::deque<PlayerState> waiting;
+    std::vector<std::int8_t> speeds;
     static constexpr int kBlockSize = 32;
     using Block = std::array<std::uint32_t, kBlockSize * kBlockSize>;
     std::vector<std::unique_ptr<Block>> blocks;
     long long blockColumns = 0;
-    std::vector<std::uint32_t> nextAtPosition;
-    // findNearest's parents, kept between calls; all kNone between calls.
-    mutable std::vector<std::uint32_t> parents;
+    IdArray nextAtPosition;
+
+    // findNearest's parents, kept between calls.
+    mutable IdArray parents;
 };
 
 template <typename Goal>
 std::uint32_t StateGraph::findNearest(std::uint32_t from, const std::vector<bool>& allowed,
                                       const Goal& goal, std::vector<Move>& moves,
                                       std::vector<std::uint32_t>& path) const {
-    std::vector<std::uint32_t>& parent = parents;
-    parent.resize(size(), kNone);
-    std::vector<std::uint32_t> queue{from};
-    parent[from] = from;
+    // Parents are kept between calls, all "none" (kLargest) between calls.
+    if (parents.size() != size()) {
+        parents.resize(size());
+        for (std::uint32_t node = 0; node < size(); ++node) {
+            parents.set(node, IdArray::kLargest);
+        }
+    }
+    IdArray queue;
+    queue.push(from);
+    parents.set(from, from);
     std::uint32_t found = kNone;
     for (size_t head = 0; head < queue.size() && found == kNone; ++head) {
         const std::uint32_t node = queue[head];
-        for (std::uint32_t e = edgeStart[node]; e < edgeStart[node + 1]; ++e) {
+        const std::uint32_t end = edgesEnd(node);
+        for (std::uint32_t e = edgesBegin(node); e < end; ++e) {
             const std::uint32_t next = edgeTo[e];
-            if (parent[next] != kNone || !allowed[next]) {
+            if (parents[next] != IdArray::kLargest || !allowed[next]) {
                 continue;
             }
-            parent[next] = node;
-            queue.push_back(next);
+            parents.set(next, node);
+            queue.push(next);
             if (goal(next)) {
-                tracePath(from, next, parent, moves, path);
+                tracePath(from, next, moves, path);
                 found = next;
                 break;
             }
         }
     }
-    for (std::uint32_t node : queue) {
-        parent[node] = kNone;
+    for (size_t i = 0; i < queue.size(); ++i) {
+        parents.set(queue[i], IdArray::kLargest);
     }
     return found;
 }
