@@ -87,29 +87,9 @@ int EditorInput::flagForKey(SDL_Keycode key) {
             return FlagLeft;
         case SDLK_RIGHT:
             return FlagRight;
-        case SDLK_g:
-            return FlagG;
-        case SDLK_p:
-            return FlagP;
-        case SDLK_m:
-            return FlagM;
-        case SDLK_b:
-            return FlagB;
-        case SDLK_u:
-            return FlagU;
-        case SDLK_e:
-            return FlagE;
-        case SDLK_i:
-            return FlagI;
-        case SDLK_d:
-            return FlagD;
-        case SDLK_c:
-            return FlagC;
-        case SDLK_h:
-            return FlagH;
-        case SDLK_a:
-            return FlagA;
-        default:
-            return -1;
+        default: {
+            const int row = CellTable::indexOfEditorKey(key);
+            return row >= 0 ? FlagFirstCode + row : -1;
+        }
     }
 }

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "common/CellTable.h"
 #include "common/PressLatch.h"
 
 // Indices of the editor's input flags and the key or button that drives each.
@@ -12,18 +13,10 @@ enum EditorFlag : int {
     FlagS = 3,          // save, consumed only while Left Ctrl is held
     FlagLeft = 4,       // scroll left, consumed
     FlagRight = 5,      // scroll right, consumed
-    FlagG = 6,          // the cell-code selection keys, consumed
-    FlagP = 7,
-    FlagM = 8,
-    FlagB = 9,
-    FlagU = 10,
-    FlagE = 11,
-    FlagI = 12,
-    FlagD = 13,
-    FlagC = 14,
-    FlagH = 15,
-    FlagA = 16,
-    FlagCount = 17
+    // The cell-code selection keys, consumed: the flag of CellTable row i is
+    // FlagFirstCode + i, driven by that row's editor key.
+    FlagFirstCode = 6,
+    FlagCount = FlagFirstCode + CellTable::kPlacedCount
 };
 
 // A window pixel position.
@@ -32,13 +25,13 @@ struct EditorPoint {
     int y = 0;
 };
 
-// SDL events turned into 17 flags plus the last click and pointer positions.
+// SDL events turned into FlagCount flags plus the last click and pointer positions.
 // Created by the program entry and lent to the LevelEditor. Each flag is a
 // PressLatch, so a quick tap or click (down and up within one poll) still counts
 // once for consumePress (and isDownOrTapped).
 class EditorInput {
 public:
-    // All 17 flags start released; both positions start at (0, 0).
+    // All FlagCount flags start released; both positions start at (0, 0).
     EditorInput() = default;
 
     // Drains the SDL event queue: key and left-button presses set flags, their

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "common/BitmapSource.h"
+#include "common/CellTable.h"
 #include "common/SafeFileWriter.h"
 #include "editor/EditorLevelFile.h"
 
@@ -15,20 +16,7 @@ constexpr int kWindowHeight = 480;
 // Within this distance of the level's left or right edge the camera stops.
 constexpr int kHalfView = kWindowWidth / 2;
 // The cell code of an empty cell.
-constexpr char kEmptyCell = '.';
-
-// The drawable cell codes and their bitmaps, in loading order.
-struct CellImage {
-    char code;
-    const char* bitmap;
-};
-constexpr CellImage kCellImages[] = {
-    {'G', "assets/tiles/groundTile.bmp"},   {'M', "assets/tiles/blackTile.bmp"},
-    {'P', "assets/tiles/platformTile.bmp"}, {'U', "assets/tiles/doorTile.bmp"},
-    {'E', "Assets/sprites/player.bmp"},     {'I', "Assets/sprites/birdEnemy.bmp"},
-    {'D', "Assets/sprites/dumbEnemy.bmp"},  {'C', "Assets/sprites/coin.bmp"},
-    {'H', "Assets/sprites/healthPack.bmp"}, {'A', "Assets/sprites/attackCharge.bmp"},
-};
+constexpr char kEmptyCell = CellTable::kEmptyCode;
 
 const std::string kNoRow;
 
@@ -69,10 +57,12 @@ EditorMap::~EditorMap() {
 }
 
 void EditorMap::loadTextures() {
-    static_assert(sizeof kCellImages / sizeof kCellImages[0] == kTextureCount,
-                  "one bitmap per texture");
-    for (int i = 0; i < kTextureCount; ++i) {
-        SDL_RWops* source = BitmapSource::open(kCellImages[i].bitmap);
+    for (int i = 0; i < CellTable::kKindCount; ++i) {
+        const char* bitmap = CellTable::at(i).editorPicture;
+        if (bitmap == nullptr) {
+            continue;
+        }
+        SDL_RWops* source = BitmapSource::open(bitmap);
         SDL_Surface* surface = source != nullptr ? SDL_LoadBMP_RW(source, 1) : nullptr;
         if (surface == nullptr) {
             continue;
@@ -85,12 +75,8 @@ void EditorMap::loadTextures() {
 }
 
 SDL_Texture* EditorMap::textureFor(char code) const {
-    for (int i = 0; i < kTextureCount; ++i) {
-        if (kCellImages[i].code == code) {
-            return textures[i];
-        }
-    }
-    return nullptr;
+    const int kind = CellTable::indexOf(code);
+    return kind >= 0 ? textures[kind] : nullptr;
 }
 
 int EditorMap::rowLength(int i) const {

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "common/CellTable.h"
+
 #include <string>
 #include <vector>
 
@@ -18,7 +20,7 @@
 //   dropped on load, so a save writes LF line ends only.
 class EditorMap {
 public:
-    // Loads the rows of the file at path and the ten cell bitmaps (drawn opaque,
+    // Loads the rows of the file at path and the cell bitmaps of CellTable (drawn opaque,
     // without a colour key; one whose header claims more than 4096 x 4096 pixels
     // is not loaded). A file that cannot be used prints one line saying
     // why; isLoaded() then answers false. The renderer is borrowed and must
@@ -63,9 +65,6 @@ public:
     int getCameraX() const { return cameraX; }
 
 private:
-    // Number of drawable cell codes, each with its texture.
-    static constexpr int kTextureCount = 10;
-
     // The texture that a cell code draws, or null for codes drawn as nothing.
     SDL_Texture* textureFor(char code) const;
     void loadTextures();
@@ -75,7 +74,8 @@ private:
     std::string path;
     int tileWidthPixels = 32;
     int tileHeightPixels = 32;
-    SDL_Texture* textures[kTextureCount] = {};
+    // The editor picture of each CellTable row; null for rows drawn as nothing.
+    SDL_Texture* textures[CellTable::kKindCount] = {};
     int cameraX = 0;
     bool loaded = false;
 };

@@ -16,16 +16,6 @@ constexpr Uint8 kWhite = 255;
 constexpr Uint8 kBlack = 0;
 constexpr Uint8 kOpaque = 255;
 
-// A selection key and the cell code it selects, in the order keys are tested.
-struct Selection {
-    int flag;
-    char code;
-};
-constexpr Selection kSelections[] = {
-    {FlagG, 'G'}, {FlagP, 'P'}, {FlagM, 'M'}, {FlagB, 'B'}, {FlagE, 'E'}, {FlagI, 'I'},
-    {FlagD, 'D'}, {FlagC, 'C'}, {FlagH, 'H'}, {FlagA, 'A'}, {FlagU, 'U'},
-};
-
 }  // namespace
 
 LevelEditor::LevelEditor(EditorInput& input_) : input(input_), pacer(kFrameDelayMs) {
@@ -125,9 +115,9 @@ void LevelEditor::click() {
 }
 
 void LevelEditor::selectCellCode() {
-    for (const Selection& selection : kSelections) {
-        if (input.consumePress(selection.flag)) {
-            selectedCode = selection.code;
+    for (int i = 0; i < CellTable::kPlacedCount; ++i) {
+        if (input.consumePress(FlagFirstCode + i)) {
+            selectedCode = CellTable::at(i).code;
             return;
         }
     }

@@ -59,8 +59,8 @@ private:
     // Toggles the clicked cell with the code selected before this frame; a click
     // on the bars around a scaled picture toggles nothing.
     void click();
-    // Selects the code of the first selection key pressed, in g, p, m, b, e, i,
-    // d, c, h, a, u order; later keys keep their flags for a later frame.
+    // Selects the code of the first selection key pressed, in CellTable's order
+    // (g, p, m, b, e, i, d, c, h, a, u); later keys keep their flags for a later frame.
     void selectCellCode();
     // Outlines the cell under the pointer with a one-pixel black square.
     void drawCursor();

@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "common/CellTable.h"
 #include "game/characters/BirdEnemy.h"
 #include "game/characters/Bullet.h"
 #include "game/characters/DumbEnemy.h"
@@ -18,13 +19,6 @@ constexpr const char* kLevelFiles[LevelPlay::kLevelCount] = {
     "assets/levels/level2.txt",
     "assets/levels/level3.txt",
 };
-constexpr const char* kPlayerFrame = "assets/sprites/player/player_anim_run_1.bmp";
-constexpr const char* kWalkingFrame = "assets/sprites/dumbenemy/dumb_anim_1.bmp";
-constexpr const char* kFlyingFrame = "assets/sprites/birdenemy/bird_anim_1.bmp";
-constexpr const char* kHealthPackBitmap = "assets/sprites/healthPack.bmp";
-constexpr const char* kAttackChargeBitmap = "assets/sprites/attackCharge.bmp";
-constexpr const char* kCoinBitmap = "assets/sprites/coin.bmp";
-constexpr const char* kDoorBitmap = "assets/tiles/doorTile.bmp";
 constexpr int kStepDown = 1;
 // Cells beyond this index would place an entity outside the int range of world pixels.
 constexpr size_t kMaxCellIndex = static_cast<size_t>(INT_MAX / LevelPlay::kCellSize);
@@ -89,34 +83,34 @@ void LevelPlay::spawnEntities() {
         for (size_t k = 0; k < rows[r].size() && k <= kMaxCellIndex; ++k) {
             const int x = static_cast<int>(k) * kCellSize;
             const int y = static_cast<int>(r) * kCellSize;
-            switch (rows[r][k]) {
-                case 'E':
-                    player = std::make_unique<Player>(renderer, kPlayerFrame, x, y, map, audio);
+            const CellKind& kind = CellTable::of(rows[r][k]);
+            const char* picture = kind.gamePicture;
+            switch (kind.spawn) {
+                case CellSpawn::Player:
+                    player = std::make_unique<Player>(renderer, picture, x, y, map, audio);
                     break;
-                case 'D':
-                    enemies.push_back(
-                        std::make_unique<DumbEnemy>(renderer, kWalkingFrame, x, y, map));
+                case CellSpawn::WalkingEnemy:
+                    enemies.push_back(std::make_unique<DumbEnemy>(renderer, picture, x, y, map));
                     break;
-                case 'I':
-                    enemies.push_back(
-                        std::make_unique<BirdEnemy>(renderer, kFlyingFrame, x, y, map));
+                case CellSpawn::FlyingEnemy:
+                    enemies.push_back(std::make_unique<BirdEnemy>(renderer, picture, x, y, map));
                     break;
-                case 'H':
-                    pickups.push_back(std::make_unique<Pickup>(renderer, kHealthPackBitmap, x, y,
-                                                               map, Pickup::kHealthPack, audio));
+                case CellSpawn::HealthPack:
+                    pickups.push_back(std::make_unique<Pickup>(renderer, picture, x, y, map,
+                                                               Pickup::kHealthPack, audio));
                     break;
-                case 'A':
-                    pickups.push_back(std::make_unique<Pickup>(renderer, kAttackChargeBitmap, x, y,
-                                                               map, Pickup::kAttackCharge, audio));
+                case CellSpawn::AttackCharge:
+                    pickups.push_back(std::make_unique<Pickup>(renderer, picture, x, y, map,
+                                                               Pickup::kAttackCharge, audio));
                     break;
-                case 'C':
-                    pickups.push_back(std::make_unique<Pickup>(renderer, kCoinBitmap, x, y, map,
+                case CellSpawn::Coin:
+                    pickups.push_back(std::make_unique<Pickup>(renderer, picture, x, y, map,
                                                                Pickup::kCoin, audio));
                     break;
-                case 'U':
-                    door = std::make_unique<Door>(renderer, kDoorBitmap, x, y, this, map);
+                case CellSpawn::Door:
+                    door = std::make_unique<Door>(renderer, picture, x, y, this, map);
                     break;
-                default:
+                case CellSpawn::Nothing:
                     break;
             }
         }

@@ -5,19 +5,12 @@
 #include <utility>
 
 #include "common/BitmapSource.h"
+#include "common/CellTable.h"
 #include "game/world/LevelFile.h"
 
 namespace {
-const char* const kGroundTilePath = "assets/tiles/groundTile.bmp";
-const char* const kBlackTilePath = "assets/tiles/blackTile.bmp";
-const char* const kPlatformTilePath = "assets/tiles/platformTile.bmp";
-
-constexpr char kGroundCode = 'G';
-constexpr char kPlatformCode = 'P';
-constexpr char kBlackCode = 'M';
-constexpr char kDoorCode = 'U';
 // What a cell missing from a shorter row holds for path-finding.
-constexpr char kEmptyCode = '.';
+constexpr char kEmptyCode = CellTable::kEmptyCode;
 
 constexpr int kWindowWidth = 640;
 constexpr int kWindowHeight = 480;
@@ -31,9 +24,6 @@ int clampToInt(std::size_t value) {
     return static_cast<int>(std::min<std::size_t>(value, std::numeric_limits<int>::max()));
 }
 
-bool isSolidCode(char code) {
-    return code == kGroundCode || code == kPlatformCode;
-}
 }  // namespace
 
 TileMap::TileMap(SDL_Renderer* renderer_, const std::string& path, std::uint8_t tileWidth_,
@@ -42,21 +32,21 @@ TileMap::TileMap(SDL_Renderer* renderer_, const std::string& path, std::uint8_t 
       tileWidth(std::max<int>(tileWidth_, 1)),
       tileHeight(std::max<int>(tileHeight_, 1)) {
     load(path);
-    loadTexture(groundTexture, kGroundTilePath);
-    loadTexture(blackTexture, kBlackTilePath);
-    loadTexture(platformTexture, kPlatformTilePath);
+    // The map draws the cells that spawn nothing but have a game picture.
+    for (int i = 0; i < CellTable::kKindCount; ++i) {
+        const CellKind& kind = CellTable::at(i);
+        if (kind.spawn == CellSpawn::Nothing && kind.gamePicture != nullptr) {
+            loadTexture(tileTextures[i], kind.gamePicture);
+        }
+    }
 }
 
 TileMap::~TileMap() {
     nodes.clear();
-    if (groundTexture != nullptr) {
-        SDL_DestroyTexture(groundTexture);
-    }
-    if (blackTexture != nullptr) {
-        SDL_DestroyTexture(blackTexture);
-    }
-    if (platformTexture != nullptr) {
-        SDL_DestroyTexture(platformTexture);
+    for (SDL_Texture* texture : tileTextures) {
+        if (texture != nullptr) {
+            SDL_DestroyTexture(texture);
+        }
     }
 }
 
@@ -103,7 +93,7 @@ void TileMap::buildNodes() {
             PathNode node;
             node.x = k * tileWidth;
             node.y = r * tileHeight;
-            node.solid = isSolidCode(code);
+            node.solid = CellTable::of(code).solid;
             node.cost = node.solid ? kSolidStepCost : kOpenStepCost;
             nodes.push_back(node);
         }
@@ -139,20 +129,8 @@ void TileMap::render() {
         const std::string& line = rows[r];
         const std::int64_t end = std::min<std::int64_t>(endColumn, line.size());
         for (std::int64_t k = firstColumn; k < end; ++k) {
-            SDL_Texture* texture = nullptr;
-            switch (line[k]) {
-                case kGroundCode:
-                    texture = groundTexture;
-                    break;
-                case kBlackCode:
-                    texture = blackTexture;
-                    break;
-                case kPlatformCode:
-                    texture = platformTexture;
-                    break;
-                default:
-                    break;
-            }
+            const int kind = CellTable::indexOf(line[k]);
+            SDL_Texture* texture = kind >= 0 ? tileTextures[kind] : nullptr;
             if (texture == nullptr) {
                 continue;
             }
@@ -192,12 +170,11 @@ char TileMap::cellAt(int x, int y) const {
 }
 
 bool TileMap::isWall(int x, int y) const {
-    const char code = cellAt(x, y);
-    return code == kGroundCode || code == kDoorCode;
+    return CellTable::of(cellAt(x, y)).wall;
 }
 
 bool TileMap::isPlatform(int x, int y) const {
-    return cellAt(x, y) == kPlatformCode;
+    return CellTable::of(cellAt(x, y)).platform;
 }
 
 bool TileMap::isSameRow(int y1, int y2) const {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/CellTable.h"
 #include "game/world/PathSearch.h"
 
 // One cell of the path-finding grid.
@@ -15,7 +16,7 @@ struct PathNode {
     PathNode* parent = nullptr;  // where the last search reached this cell from
     bool inOpenList = false;     // waiting on the open list of the running search
     bool inClosedList = false;   // already expanded by the running search
-    bool solid = false;          // 'G' or 'P': never entered
+    bool solid = false;          // a solid code of CellTable ('G', 'P'): never entered
     float f = 0.0f;              // g + h
     float g = 0.0f;              // cost from the start
     float h = 0.0f;              // estimated cost to the goal
@@ -83,9 +84,9 @@ public:
     // ran; a search answered from the cache clears the flags and scores (as every
     // search does first) and keeps the parents.
     const PathNode* nodeAt(int column, int row) const;
-    // True when (x, y) lies in a 'G' or 'U' cell of the grid.
+    // True when (x, y) lies in a wall cell of CellTable ('G', 'U') of the grid.
     bool isWall(int x, int y) const;
-    // True when (x, y) lies in a 'P' cell of the grid.
+    // True when (x, y) lies in a platform cell of CellTable ('P') of the grid.
     bool isPlatform(int x, int y) const;
     // True when y1 and y2 lie in the same cell row.
     bool isSameRow(int y1, int y2) const;
@@ -104,9 +105,8 @@ private:
     int tileWidth;
     int tileHeight;
     std::vector<std::string> rows;
-    SDL_Texture* groundTexture = nullptr;
-    SDL_Texture* blackTexture = nullptr;
-    SDL_Texture* platformTexture = nullptr;
+    // The tile picture of each CellTable row the map draws ('G', 'M', 'P'); null for the rest.
+    SDL_Texture* tileTextures[CellTable::kKindCount] = {};
     int cameraX = 0;
     std::vector<PathNode> nodes;
     int gridWidth = 0;         // columns of the path grid (0 when there is none)

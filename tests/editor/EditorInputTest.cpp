@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "editor/EditorInput.h"
 #include "tests/editor/EditorTestSupport.h"
 
@@ -8,6 +10,9 @@ using editortest::pushKey;
 using editortest::pushMotion;
 
 namespace {
+
+// The selection flag of cell code G.
+const int kFlagG = FlagFirstCode + CellTable::indexOf('G');
 
 class EditorInputTest : public ::testing::Test {
 protected:
@@ -18,17 +23,18 @@ protected:
 };
 
 TEST_F(EditorInputTest, EachKeyDrivesItsOwnFlagAndOnlyThat) {
-    const struct {
+    struct KeyFlag {
         SDL_Keycode key;
         int flag;
-    } keys[] = {{SDLK_ESCAPE, FlagEscape}, {SDLK_LCTRL, FlagLeftCtrl},
-                {SDLK_s, FlagS},           {SDLK_LEFT, FlagLeft},
-                {SDLK_RIGHT, FlagRight},   {SDLK_g, FlagG},
-                {SDLK_p, FlagP},           {SDLK_m, FlagM},
-                {SDLK_b, FlagB},           {SDLK_u, FlagU},
-                {SDLK_e, FlagE},           {SDLK_i, FlagI},
-                {SDLK_d, FlagD},           {SDLK_c, FlagC},
-                {SDLK_h, FlagH},           {SDLK_a, FlagA}};
+    };
+    std::vector<KeyFlag> keys{{SDLK_ESCAPE, FlagEscape},
+                              {SDLK_LCTRL, FlagLeftCtrl},
+                              {SDLK_s, FlagS},
+                              {SDLK_LEFT, FlagLeft},
+                              {SDLK_RIGHT, FlagRight}};
+    for (int i = 0; i < CellTable::kPlacedCount; ++i) {
+        keys.push_back({CellTable::at(i).editorKey, FlagFirstCode + i});
+    }
     for (const auto& k : keys) {
         pushKey(k.key, true);
         input.pollEvents();

@@ -5,17 +5,18 @@
 #include <cstdio>
 #include <string>
 
+#include "common/CellTable.h"
+
 namespace {
-// Every code the game gives a meaning to ('.' is the editor's empty cell).
-constexpr const char* kKnownCodes = "GPMUEDICHA.";
-// The editor places this code and the game treats it as empty.
-constexpr char kEditorBlank = 'B';
 constexpr int kByteValues = 256;
 // What an editor that saves UTF-8 with a byte-order mark puts first.
 constexpr const char* kByteOrderMark = "\xEF\xBB\xBF";
 constexpr size_t kByteOrderMarkSize = 3;
-// Codes that stand for something the player should see.
-constexpr const char* kEntityCodes = "EUCDIHA";
+// Every code the game gives a meaning to ('.' is the editor's empty cell).
+bool givenMeaning(char code) {
+    return CellTable::indexOf(code) >= 0 &&
+           (code == CellTable::kEmptyCode || CellTable::of(code).gamePicture != nullptr);
+}
 
 std::string quoted(char code) {
     const unsigned char byte = static_cast<unsigned char>(code);
@@ -61,7 +62,8 @@ void LevelFormCheck::checkVisibleRows(const LevelCells& level, LevelReport& repo
     for (size_t r = kVisibleRows; r < level.rows().size(); ++r) {
         const std::string& row = level.rows()[r];
         for (size_t k = 0; k < row.size(); ++k) {
-            if (std::string(kEntityCodes).find(row[k]) == std::string::npos || row[k] == '\0') {
+            // Only what the level play creates is something the player should see.
+            if (CellTable::of(row[k]).spawn == CellSpawn::Nothing) {
                 continue;
             }
             if (listed++ < kMaxListed) {
@@ -139,12 +141,11 @@ void LevelFormCheck::checkCoins(const LevelCells& level, LevelReport& report) {
 }
 
 void LevelFormCheck::checkCodes(const LevelCells& level, LevelReport& report) {
-    const std::string known = kKnownCodes;
     int listed = 0;
     for (int value = 0; value < kByteValues; ++value) {
         const char code = static_cast<char>(value);
         const std::vector<Cell>& cells = level.cellsOf(code);
-        if (cells.empty() || known.find(code) != std::string::npos) {
+        if (cells.empty() || givenMeaning(code)) {
             continue;
         }
         if (listed++ >= kMaxListed) {
@@ -159,7 +160,7 @@ void LevelFormCheck::checkCodes(const LevelCells& level, LevelReport& report) {
         const std::string count =
             std::to_string(cells.size()) + " cell" + (cells.size() == 1 ? "" : "s");
         const std::string message =
-            code == kEditorBlank
+            CellTable::indexOf(code) >= 0
                 ? quoted(code) + " (placed by the editor) is treated as empty (" + count + ")"
                 : quoted(code) + " is not a cell code and is treated as empty (" + count + ")";
         report.add(first.row + 1, first.column + 1, Severity::Note, message);

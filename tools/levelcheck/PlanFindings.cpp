@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "common/CellTable.h"
 #include "tools/levelcheck/LevelFormCheck.h"
 #include "tools/levelcheck/RouteReplay.h"
 
@@ -27,16 +28,23 @@ int floorDiv(int value) {
     return value >= 0 ? value / kCell : -((-value + kCell - 1) / kCell);
 }
 
-bool isWallCode(char code) {
-    return code == 'G' || code == 'U';
+// The cells the findings name, as the level play creates them.
+char startCode() {
+    return CellTable::codeOf(CellSpawn::Player);
+}
+char doorCode() {
+    return CellTable::codeOf(CellSpawn::Door);
+}
+char coinCode() {
+    return CellTable::codeOf(CellSpawn::Coin);
 }
 }  // namespace
 
 void PlanFindings::report(const RoutePlan& plan, const LevelCells& level, int playerWidth,
                           int playerHeight, int coinsNeeded, LevelReport& report) {
-    const Cell start = level.cellsOf('E').back();
-    const Cell door = level.cellsOf('U').back();
-    const std::vector<Cell>& coins = level.cellsOf('C');
+    const Cell start = level.cellsOf(startCode()).back();
+    const Cell door = level.cellsOf(doorCode()).back();
+    const std::vector<Cell>& coins = level.cellsOf(coinCode());
     if (plan.verdict == RoutePlan::Verdict::Undecided) {
         report.add(start.row + 1, start.column + 1, Severity::Warning,
                    "completion is not decided: the search stopped at " + plan.stoppedBy +
@@ -77,7 +85,7 @@ void PlanFindings::report(const RoutePlan& plan, const LevelCells& level, int pl
 
 void PlanFindings::reportCoins(const RoutePlan& plan, const LevelCells& level, Severity severity,
                                LevelReport& report) {
-    const std::vector<Cell>& coins = level.cellsOf('C');
+    const std::vector<Cell>& coins = level.cellsOf(coinCode());
     int listed = 0;
     for (size_t i = 0; i < coins.size(); ++i) {
         // Without a door in reach every coin would be a trap: the door is named instead.
@@ -99,10 +107,10 @@ void PlanFindings::reportCoins(const RoutePlan& plan, const LevelCells& level, S
 void PlanFindings::reportStuck(const RoutePlan& plan, const LevelCells& level, int playerWidth,
                                int playerHeight, LevelReport& report) {
     // Toward the door, or toward the coins when they lie on the other side.
-    const Cell start = level.cellsOf('E').back();
-    const Cell door = level.cellsOf('U').back();
+    const Cell start = level.cellsOf(startCode()).back();
+    const Cell door = level.cellsOf(doorCode()).back();
     int goalColumn = door.column;
-    const std::vector<Cell>& coins = level.cellsOf('C');
+    const std::vector<Cell>& coins = level.cellsOf(coinCode());
     for (size_t i = 0; plan.doorReachable && i < coins.size(); ++i) {
         if (!plan.coinReachable[i]) {
             goalColumn = coins[i].column;
@@ -119,7 +127,7 @@ void PlanFindings::reportStuck(const RoutePlan& plan, const LevelCells& level, i
     int listed = 0;
     for (int row = top; row <= bottom && row < static_cast<int>(level.rows().size()); ++row) {
         const std::string& line = level.rows()[row];
-        if (next >= 0 && next < static_cast<int>(line.size()) && isWallCode(line[next]) &&
+        if (next >= 0 && next < static_cast<int>(line.size()) && CellTable::of(line[next]).wall &&
             listed++ < kMaxBlockers) {
             blockers += (blockers.empty() ? "" : ", ") + cellText(Cell{row, next}) + " '" +
                         line[next] + "'";

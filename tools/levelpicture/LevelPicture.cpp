@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "common/CellTable.h"
 #include "game/media/Sprite.h"
 #include "game/world/LevelPlay.h"
 #include "game/world/TileMap.h"
@@ -20,19 +21,10 @@ constexpr int kSliceWidth = kWindowWidth + kCell;
 // What shows where no tile is drawn: the game clears every frame to white.
 constexpr Uint8 kBackground = 255;
 
-// Bitmap of each entity cell, as the level play creates them, in drawing order.
-struct EntityArt {
-    char code;
-    const char* path;
-};
-constexpr EntityArt kEntities[] = {
-    {'E', "assets/sprites/player/player_anim_run_1.bmp"},
-    {'U', "assets/tiles/doorTile.bmp"},
-    {'D', "assets/sprites/dumbenemy/dumb_anim_1.bmp"},
-    {'I', "assets/sprites/birdenemy/bird_anim_1.bmp"},
-    {'H', "assets/sprites/healthPack.bmp"},
-    {'A', "assets/sprites/attackCharge.bmp"},
-    {'C', "assets/sprites/coin.bmp"},
+// What the level play creates, in the order its step draws them.
+constexpr CellSpawn kEntities[] = {
+    CellSpawn::Player,     CellSpawn::Door,         CellSpawn::WalkingEnemy, CellSpawn::FlyingEnemy,
+    CellSpawn::HealthPack, CellSpawn::AttackCharge, CellSpawn::Coin,
 };
 
 struct TextureDeleter {
@@ -107,8 +99,9 @@ void LevelPicture::drawTiles(TileMap& map, int width) {
 
 void LevelPicture::drawEntities(const TileMap& map) {
     const std::vector<std::string> rows = map.getRows();
-    for (const EntityArt& art : kEntities) {
-        Sprite sprite(renderer, art.path);
+    for (const CellSpawn spawn : kEntities) {
+        const CellKind& art = CellTable::of(CellTable::codeOf(spawn));
+        Sprite sprite(renderer, art.gamePicture);
         for (size_t r = 0; r < rows.size(); ++r) {
             for (size_t k = 0; k < rows[r].size(); ++k) {
                 if (rows[r][k] == art.code) {
