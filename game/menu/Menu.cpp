@@ -5,6 +5,7 @@
 #include "game/media/AudioManager.h"
 #include "game/media/Sprite.h"
 #include "game/media/TextRenderer.h"
+#include "game/shell/BestTimeFile.h"
 #include "game/shell/Game.h"
 #include "game/shell/KeyState.h"
 #include "game/world/TileMap.h"
@@ -16,6 +17,9 @@ constexpr const char* kOptionsBackground = "assets/levels/optionsMenu.txt";
 constexpr const char* kMainItems[3] = {"Start Game", "Options Game", "Quit Game"};
 constexpr const char* kBackItem = "Back to main menu";
 constexpr const char* kVolumePrefix = "Audio Volume: ";
+constexpr const char* kLevelLabelFormat = "Level %d - Best Time: %iS";
+// A level not completed yet says so rather than showing the file's start value.
+constexpr const char* kNoTimeLabelFormat = "Level %d - Best Time: --";
 constexpr int kTileSize = 32;
 constexpr int kItemY[4] = {180, 230, 280, 330};
 constexpr int kVolumeY = 250;
@@ -135,8 +139,12 @@ void Menu::selectItem() {
 
 void Menu::update() {
     for (int i = 0; i < kLevelCount; ++i) {
-        std::snprintf(levelLabels[i].data(), kLabelSize, "Level %d - Best Time: %iS", i + 1,
-                      game.getBestTime(i));
+        const int32_t best = game.getBestTime(i);
+        if (BestTimeFile::isRecorded(best)) {
+            std::snprintf(levelLabels[i].data(), kLabelSize, kLevelLabelFormat, i + 1, best);
+        } else {
+            std::snprintf(levelLabels[i].data(), kLabelSize, kNoTimeLabelFormat, i + 1);
+        }
     }
     background->render();
     text->renderAll();

@@ -5,7 +5,9 @@
 #include <string>
 
 // The high-score file: three lines of decimal best times in whole seconds, one
-// per level, a line break between them and none after the third.
+// per level, a line break between them and none after the third. A level never
+// completed holds kNoTime, as files of every earlier version do; a completion of
+// exactly kNoTime seconds (over 27 hours) therefore reads back as no time.
 class BestTimeFile {
 public:
     static constexpr int kLevelCount = 3;
@@ -15,6 +17,14 @@ public:
     static constexpr size_t kMaxLineChars = 64;
 
     using Times = std::array<int32_t, kLevelCount>;
+
+    // True when best is a time a player made, false for the no-time start value.
+    static bool isRecorded(int32_t best) { return best != kNoTime; }
+    // Whether a completion in seconds replaces best: always the first one, whatever
+    // its time; later ones when not slower.
+    static bool replaces(int32_t seconds, int32_t best) {
+        return !isRecorded(best) || seconds <= best;
+    }
 
     // Stores lines 1..3 of text into times. A line converts like strtol in base 10
     // (leading blanks, optional sign, digits, anything after ignored); a line with

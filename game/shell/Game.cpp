@@ -125,7 +125,8 @@ int32_t Game::getBestTime(int32_t index) const {
 
 void Game::saveBestTime(int32_t seconds) {
     const int level = levelPlay->getLevelIndex();
-    if (level >= 0 && level < BestTimeFile::kLevelCount && seconds <= bestTimes[level]) {
+    if (level >= 0 && level < BestTimeFile::kLevelCount &&
+        BestTimeFile::replaces(seconds, bestTimes[level])) {
         bestTimes[level] = seconds;
     }
     BestTimeFile::write(kBestTimesPath, bestTimes);

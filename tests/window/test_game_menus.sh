@@ -1,16 +1,21 @@
 #!/usr/bin/env bash
-# Main menu, level select with best times read off the screen, a level with its
-# HUD, Escape back to the level select with the arrow kept, Escape to end.
+# Main menu; the level select of a fresh copy of the assets read off the screen
+# (no time yet, nothing running into the window's edge); a level with its HUD;
+# Escape back to the level select with the arrow kept; Escape to end. Then a
+# second run reads recorded best times off the level select.
 source "$(dirname "$0")/lib.sh"
 
 scratch=$(scratch_assets)
 trap 'kill $pid 2>/dev/null || true; rm -rf "$scratch" "$STATUS_DIR"' EXIT
-printf '12\n34\n56' > "$scratch/assets/highscores.txt"
 cd "$scratch"
+# Each reference fails when one of its labels runs into the window's right edge.
 "$BUILD_DIR/kestrun_menu_reference" expected.bmp \
-    "Level 1 - Best Time: 12S" "Level 2 - Best Time: 34S" "Level 3 - Best Time: 56S"
-"$BUILD_DIR/kestrun_menu_reference" wrong.bmp \
-    "Level 1 - Best Time: 13S" "Level 2 - Best Time: 34S" "Level 3 - Best Time: 56S"
+    "Level 1 - Best Time: --" "Level 2 - Best Time: --" "Level 3 - Best Time: --"
+"$BUILD_DIR/kestrun_menu_reference" invented.bmp \
+    "Level 1 - Best Time: 99999S" "Level 2 - Best Time: --" "Level 3 - Best Time: --" &&
+    fail "the reference does not see a label running into the edge"
+"$BUILD_DIR/kestrun_menu_reference" longest.bmp \
+    "Level 1 - Best Time: 999S" "Level 2 - Best Time: 999S" "Level 3 - Best Time: 999S"
 
 launch "$BUILD_DIR/kestrun"
 pid=$LAUNCHED_PID
@@ -23,10 +28,10 @@ press Return
 sleep 0.5
 select=$(shot "$win" level-select)
 diff_ok=$(pixels_differing "$select" expected.bmp)
-diff_wrong=$(pixels_differing "$select" wrong.bmp)
-echo "level select differs from the expected picture in $diff_ok pixels, from a wrong one in $diff_wrong"
-[ "$diff_ok" -eq 0 ] || fail "the level select does not show 12, 34 and 56"
-[ "$diff_wrong" -gt 0 ] || fail "the comparison cannot tell 12 from 13"
+diff_wrong=$(pixels_differing "$select" invented.bmp)
+echo "level select differs from the expected picture in $diff_ok pixels, from an invented time in $diff_wrong"
+[ "$diff_ok" -eq 0 ] || fail "the fresh level select does not say that no level has a time"
+[ "$diff_wrong" -gt 0 ] || fail "the comparison cannot tell an invented time from none"
 
 press Return
 sleep 0.7
@@ -43,4 +48,22 @@ back=$(shot "$win" level-select-after-play)
 press Escape
 status=$(wait_exit "$pid" 10) || fail "the game did not end on Escape from the level select"
 [ "$status" = "0" ] || fail "exit status $status"
+
+printf '7\n345\n56' > assets/highscores.txt
+"$BUILD_DIR/kestrun_menu_reference" records.bmp \
+    "Level 1 - Best Time: 7S" "Level 2 - Best Time: 345S" "Level 3 - Best Time: 56S"
+launch "$BUILD_DIR/kestrun"
+pid=$LAUNCHED_PID
+win=$(wait_window "Kestrun 2") || fail "no window titled Kestrun 2 on the second run"
+focus_window "$win"
+sleep 0.5
+press Return
+sleep 0.5
+select=$(shot "$win" level-select-records)
+diff_ok=$(pixels_differing "$select" records.bmp)
+echo "with records the level select differs from the expected picture in $diff_ok pixels"
+[ "$diff_ok" -eq 0 ] || fail "the level select does not show 7, 345 and 56"
+press Escape
+status=$(wait_exit "$pid" 10) || fail "the game did not end on Escape on the second run"
+[ "$status" = "0" ] || fail "exit status $status on the second run"
 echo "PASS"

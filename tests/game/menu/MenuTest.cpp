@@ -1,6 +1,9 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
 #include "game/media/AudioManager.h"
 #include "game/menu/Menu.h"
 #include "game/world/LevelPlay.h"
@@ -42,6 +45,28 @@ TEST_F(MenuTest, LabelsShowTheBestTimesAndFollowChanges) {
     pressKey(SDLK_RETURN);  // files 20 and returns to the level select
     frames(1);
     EXPECT_STREQ(menu().getLevelLabel(1), "Level 2 - Best Time: 20S");
+}
+
+TEST_F(MenuTest, AFreshInstallShowsNoTimeUntilAFirstCompletionIsRecorded) {
+    std::filesystem::copy_file(testsupport::repositoryRoot() + "/assets/highscores.txt",
+                               "assets/highscores.txt",
+                               std::filesystem::copy_options::overwrite_existing);
+    game->loadBestTimes();
+    pressKey(SDLK_RETURN);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(menu().getLevelLabel(i), "Level " + std::to_string(i + 1) + " - Best Time: --");
+    }
+    game->startLevel(2);
+    game->showLevelEnd(800, 125.7f, 1);
+    pressKey(SDLK_RETURN);
+    game->startLevel(1);  // a first completion counts however long it took
+    game->showLevelEnd(800, 100000.0f, 1);
+    pressKey(SDLK_RETURN);
+    frames(1);
+    EXPECT_EQ(bestTimesFile(), "99999\n100000\n125");
+    EXPECT_STREQ(menu().getLevelLabel(0), "Level 1 - Best Time: --");
+    EXPECT_STREQ(menu().getLevelLabel(1), "Level 2 - Best Time: 100000S");
+    EXPECT_STREQ(menu().getLevelLabel(2), "Level 3 - Best Time: 125S");
 }
 
 TEST_F(MenuTest, OptionsHoldTheCursorOnBackAndChangeTheVolume) {
