@@ -91,8 +91,9 @@ TEST_P(BadBestTimesGameTest, StartValuesStayWhereNoNumberIsAndACompletionRewrite
     EXPECT_GE(best, 0 < c.expected[0] ? 0 : c.expected[0]);
     const std::array<int, 3> shown{best, c.expected[1], c.expected[2]};
     for (size_t i = 0; i < 3; ++i) {
-        EXPECT_NE(labels[i].find(": " + std::to_string(shown[i]) + "S"), std::string::npos)
-            << labels[i];
+        // A level left at the start value has no time to show.
+        const std::string time = shown[i] == kNoTime ? "--" : std::to_string(shown[i]) + "S";
+        EXPECT_NE(labels[i].find(": " + time), std::string::npos) << labels[i];
     }
     EXPECT_EQ(AssetTree::read(AssetTree::kBestTimesPath), std::to_string(best) + "\n" +
                                                               std::to_string(c.expected[1]) + "\n" +
