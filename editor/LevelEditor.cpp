@@ -3,7 +3,6 @@
 namespace {
 
 constexpr const char* kTitle = "The Grellik Level Editor";
-constexpr const char* kLevelPath = "Assets/level.txt";
 constexpr int kWindowWidth = ProgramWindow::kWidth;
 constexpr int kWindowHeight = ProgramWindow::kHeight;
 // Holds the editor to about 60 pictures a second and keeps it from spinning.
@@ -18,7 +17,8 @@ constexpr Uint8 kOpaque = 255;
 
 }  // namespace
 
-LevelEditor::LevelEditor(EditorInput& input_) : input(input_), pacer(kFrameDelayMs) {
+LevelEditor::LevelEditor(EditorInput& input_, const std::string& levelPath)
+    : input(input_), pacer(kFrameDelayMs) {
     SDL_Init(SDL_INIT_VIDEO);
     window = std::make_unique<ProgramWindow>(ProgramWindow::shown(kTitle));
     if (!window->isOpen()) {
@@ -26,7 +26,7 @@ LevelEditor::LevelEditor(EditorInput& input_) : input(input_), pacer(kFrameDelay
     }
     fullscreen = std::make_unique<FullscreenToggle>(window->window(), window->renderer(),
                                                     kWindowWidth, kWindowHeight);
-    map = std::make_unique<EditorMap>(window->renderer(), kLevelPath);
+    map = std::make_unique<EditorMap>(window->renderer(), levelPath);
     scrollX = 0;
     selectedCode = 'G';
 }

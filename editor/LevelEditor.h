@@ -7,6 +7,7 @@
 #include "common/FramePacer.h"
 #include "common/FullscreenToggle.h"
 #include "common/ProgramWindow.h"
+#include "editor/EditorArguments.h"
 #include "editor/EditorInput.h"
 #include "editor/EditorMap.h"
 
@@ -18,7 +19,9 @@ public:
     // Opens the 640 x 480 window "The Grellik Level Editor" at (250, 50) and its
     // renderer, then loads the map. A window or renderer failure prints its message
     // and waits for one character on standard input; isReady() then answers false.
-    explicit LevelEditor(EditorInput& input);
+    // The level file is levelPath, "Assets/level.txt" unless the command line named another.
+    explicit LevelEditor(EditorInput& input,
+                         const std::string& levelPath = EditorArguments::kDefaultLevelPath);
     // Saves the level (unless the map was never loaded; when the save fails, to a
     // recovery file instead), then destroys the map's textures, the renderer and
     // the window, in that order.

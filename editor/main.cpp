@@ -1,12 +1,15 @@
-// Entry of the level editor: opens the editor on "Assets/level.txt", runs its
+// Entry of the level editor: opens the editor on "Assets/level.txt" (or the level
+// file its command line names or creates), runs its
 // loop until Escape (or Ctrl+C, kill or a closed terminal, which end it the same
 // way) and saves on the way out.
 #include <SDL.h>
 
+#include <cstdio>
 #include <memory>
 
 #include "common/AssetFolder.h"
 #include "common/StopSignals.h"
+#include "editor/EditorArguments.h"
 #include "editor/EditorInput.h"
 #include "editor/LevelEditor.h"
 
@@ -18,13 +21,19 @@ constexpr int kExitOk = 0;
 constexpr int kExitCannotStart = 1;
 }  // namespace
 
-int main(int, char*[]) {
+int main(int argc, char* argv[]) {
+    EditorArguments arguments(argc, argv);
+    if (!arguments.prepare()) {
+        std::printf("kestrun_editor: %s\n", arguments.problem().c_str());
+        std::fflush(stdout);
+        return EditorArguments::kExitBadArguments;
+    }
     AssetFolder::check("Assets", "kestrun_editor", "the installed editor with kestrun2-editor");
     // Before SDL_Init, so that the stop requests reach the loop below.
     StopSignals::install();
     SDL_Init(kSubsystems);
     auto input = std::make_unique<EditorInput>();
-    auto editor = std::make_unique<LevelEditor>(*input);
+    auto editor = std::make_unique<LevelEditor>(*input, arguments.levelPath());
     int status = kExitOk;
     if (editor->isReady()) {
         while (StopSignals::received() == 0 && editor->runLoopPass()) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "editor/EditorMap.h"
 #include "tests/editor/EditorTestSupport.h"
@@ -33,6 +36,48 @@ TEST(EditorProgram, RefusesToStartWithoutALevelFileAndCreatesNone) {
     EXPECT_EQ(empty.exitCode, 1);
     EXPECT_TRUE(contains(empty.output, "Assets/level.txt is empty")) << empty.output;
     EXPECT_EQ(fs::file_size("assets/level.txt"), 0u);
+}
+
+TEST(EditorProgram, BadArgumentsAndUnusableFilesEndWithStatusTwoBeforeAnyWindow) {
+    ScratchFolder folder;
+    editortest::makeAssetFolder("G.\n");
+    folder.writeFile("empty.txt", "");
+    // A window would fail on this driver and wait: status 2 comes first.
+    const std::vector<std::string> noWindow{"SDL_VIDEODRIVER=no-such-driver"};
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"--bogus"},
+                                               {"a.txt", "b.txt"},
+                                               {"missing.txt"},
+                                               {"empty.txt"},
+                                               {"assets"},
+                                               {"--new", "19", "n.txt"},
+                                               {"--new", "10001", "n.txt"},
+                                               {"--new", "4O", "n.txt"},
+                                               {"--new", "40"},
+                                               {"--new", "40", "assets/level.txt"}}) {
+        const ChildResult run = runEditorProgram(folder.path(), noWindow, args);
+        EXPECT_EQ(run.exitCode, 2) << args[0] << " " << run.output;
+        EXPECT_EQ(run.output.rfind("kestrun_editor: ", 0), 0u) << run.output;
+        EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
+    }
+    EXPECT_FALSE(fs::exists(folder.path() + "/n.txt"));
+    EXPECT_EQ(folder.readFile("assets/level.txt"), "G.\n");
+}
+
+TEST(EditorProgram, NewCreatesAGroundedLevelOfThatWidthAndEditsIt) {
+    ScratchFolder folder;
+    editortest::makeAssetFolder("G.\n");
+    // The window fails here, so the new file is the one written by --new alone.
+    const ChildResult run = runEditorProgram(folder.path(), {"SDL_VIDEODRIVER=no-such-driver"},
+                                             {"--new", "20", "n.txt"});
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    const std::string row(20, '.');
+    std::string expected;
+    for (int r = 0; r < 14; ++r) {
+        expected += row + "\n";
+    }
+    EXPECT_EQ(folder.readFile("n.txt"), expected + std::string(20, 'G') + "\n");
+    EXPECT_EQ(folder.readFile("assets/level.txt"), "G.\n");
 }
 
 TEST(EditorProgram, WindowFailureWaitsForACharacterAndEndsWithoutSaving) {

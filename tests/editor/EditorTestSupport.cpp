@@ -124,7 +124,8 @@ ChildResult runInChild(const std::function<int()>& body) {
     return collect(pid, pipeEnds[0]);
 }
 
-ChildResult runEditorProgram(const std::string& folder, const std::vector<std::string>& env) {
+ChildResult runEditorProgram(const std::string& folder, const std::vector<std::string>& env,
+                             const std::vector<std::string>& args) {
     std::fflush(stdout);
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) {
@@ -141,8 +142,13 @@ ChildResult runEditorProgram(const std::string& folder, const std::vector<std::s
         for (const std::string& setting : env) {
             putenv(const_cast<char*>(setting.c_str()));
         }
+        std::vector<char*> argv{const_cast<char*>(KESTRUN_EDITOR_PROGRAM)};
+        for (const std::string& arg : args) {
+            argv.push_back(const_cast<char*>(arg.c_str()));
+        }
+        argv.push_back(nullptr);
         if (chdir(folder.c_str()) == 0) {
-            execl(KESTRUN_EDITOR_PROGRAM, KESTRUN_EDITOR_PROGRAM, static_cast<char*>(nullptr));
+            execv(KESTRUN_EDITOR_PROGRAM, argv.data());
         }
         _exit(kExecFailed);
     }

@@ -34,8 +34,9 @@ struct ChildResult {
 // the child's exit status. The child never returns into the test program.
 ChildResult runInChild(const std::function<int()>& body);
 // Runs the built editor program in folder with standard input at end of file and
-// extra environment settings ("NAME=value"); gives up after a time limit.
-ChildResult runEditorProgram(const std::string& folder, const std::vector<std::string>& env);
+// extra environment settings ("NAME=value") and arguments; gives up after a time limit.
+ChildResult runEditorProgram(const std::string& folder, const std::vector<std::string>& env,
+                             const std::vector<std::string>& args = {});
 // Names in folder that begin with prefix.
 std::vector<std::string> filesStartingWith(const std::string& folder, const std::string& prefix);
 
