@@ -43,7 +43,8 @@ bool readFinding(std::istringstream& words, ProofMark& mark) {
         return false;
     }
     mark.severity = severity[0];
-    if (!readCell(words, mark.cell) || !(words >> mark.kind)) {
+    if (!readCell(words, mark.cell) || !(words >> mark.columns) || mark.columns < 1 ||
+        mark.columns > kMaxCoordinate || !(words >> mark.kind)) {
         return false;
     }
     std::getline(words >> std::ws, mark.text);
@@ -122,7 +123,8 @@ bool ProofReport::isMarked(const ProofMark& mark) {
 const ProofMark* ProofReport::markAt(int row, int column) const {
     const ProofMark* best = nullptr;
     for (const ProofMark& mark : marks) {
-        if (mark.cell.row == row && mark.cell.column == column && isMarked(mark) &&
+        const bool spans = column >= mark.cell.column && column - mark.cell.column < mark.columns;
+        if (mark.cell.row == row && spans && isMarked(mark) &&
             (best == nullptr || rank(mark.severity) < rank(best->severity))) {
             best = &mark;
         }

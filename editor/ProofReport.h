@@ -13,6 +13,7 @@ struct ProofCell {
 // in its bar while the pointer rests on it.
 struct ProofMark {
     ProofCell cell;
+    int columns = 1;      // cells it spans from cell on, to the right
     char severity = 'n';  // 'e' error, 'w' warning, 'n' note
     std::string kind;     // stuck, coin, wall, fallout or other
     std::string text;

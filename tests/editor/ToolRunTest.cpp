@@ -26,7 +26,7 @@ constexpr auto kPollMs = std::chrono::milliseconds(10);
 const char* const kAnswer =
     "kestrun_levelcheck machine 1\nverdict completable\nerrors 0\nwarnings 1\n"
     "route 891 14.26 8\ncell 13 2\ncell 13 3\ncoin 13 3\n"
-    "finding warning 15 7 fallout the player can fall out of the level\nend\n";
+    "finding warning 15 7 2 fallout the player can fall out of the level\nend\n";
 
 // A stand-in checker: hangs on a grid holding 'X', answers garbage for 'Z',
 // else the answer above.
@@ -102,8 +102,9 @@ TEST(ToolRunTest, MachineOutputIsReadOrRefusedWhole) {
     EXPECT_EQ(report.summary(), "completable: 14.26 s, 8 coins");
     ASSERT_EQ(report.route.size(), 2u);
     EXPECT_EQ(report.route[1].column, 2);
-    ASSERT_NE(report.markAt(14, 6), nullptr);
-    EXPECT_EQ(report.markAt(14, 6)->kind, "fallout");
+    ASSERT_NE(report.markAt(14, 7), nullptr);
+    EXPECT_EQ(report.markAt(14, 7)->kind, "fallout");
+    EXPECT_EQ(report.markAt(14, 8), nullptr);
     const std::string text(kAnswer);
     EXPECT_FALSE(ProofReport::parse(text.substr(0, text.size() - 4), report));
     EXPECT_FALSE(ProofReport::parse("garbage\n" + text, report));
@@ -131,6 +132,25 @@ TEST(ToolRunTest, ProofWaitsForThePauseAndANewerEditCancelsTheCheck) {
     EXPECT_TRUE(proof.isStale());
     EXPECT_EQ(proof.report().verdict, ProofReport::Verdict::Completable);
     EXPECT_EQ(proof.statusText(), "the checker gave no answer (exit status 1)");
+}
+
+TEST(ToolRunTest, TheRealCheckerProvesAGridAndMarksItsBottomlessPit) {
+    ScratchFolder folder;
+    folder.linkRepositoryAssets();
+    const std::string program(KESTRUN_EDITOR_PROGRAM);
+    const std::string checker =
+        ToolFinder::find(program.substr(0, program.rfind('/')), ToolFinder::kChecker);
+    ASSERT_NE(checker, "");
+    SnapshotFolder snapshots;
+    LiveProof proof(checker, snapshots);
+    proof.gridChanged("G..................G\nG.E.CCCCCCCC....U..G\nGGGGGGGGGGG..GGGGGGG\n", 0);
+    settle(proof);
+    ASSERT_FALSE(proof.isStale()) << proof.statusText();
+    EXPECT_EQ(proof.report().verdict, ProofReport::Verdict::Completable);
+    EXPECT_EQ(proof.report().routeCoins, 8);
+    ASSERT_NE(proof.report().markAt(2, 12), nullptr);
+    EXPECT_EQ(proof.report().markAt(2, 12)->kind, "fallout");
+    EXPECT_NE(proof.routeReplay(), "");
 }
 
 TEST(ToolRunTest, WithoutACheckerTheProofSaysItIsUnavailable) {

@@ -43,7 +43,7 @@ TEST(CheckerProgramTest, MissingFileIsAnErrorAndTheOtherFilesAreStillChecked) {
               std::string::npos)
         << run.output;
     EXPECT_NE(run.output.find("seven.txt:1:1: error: only 7 coins"), std::string::npos);
-    EXPECT_NE(run.output.find("seven.txt: 1 error, 0 warnings\n"), std::string::npos);
+    EXPECT_NE(run.output.find("seven.txt: 1 error, "), std::string::npos);
     EXPECT_NE(run.output.find("clean.txt: 0 errors"), std::string::npos) << run.output;
 }
 
@@ -66,6 +66,25 @@ TEST(CheckerProgramTest, RefusesToWriteTheReplayOverTheLevel) {
     EXPECT_EQ(run.status, kUsageError);
     EXPECT_NE(run.output.find("would write over the level file"), std::string::npos) << run.output;
     EXPECT_EQ(folder.readFile("walk.txt"), level);
+}
+
+TEST(CheckerProgramTest, MachineOutputHoldsTheVerdictTheRouteAndTheFindings) {
+    testsupport::ScratchFolder folder;
+    folder.linkRepositoryAssetsExceptBestTimes();
+    folder.writeFile("walk.txt", "E.CCCCCCCC.U\nGGGGGGGGGGGG\n");
+    folder.writeFile("seven.txt", "E.CCCCCCC.U\nGGGGGGGGGGG\n");
+    EXPECT_EQ(runChecker("--machine out.txt walk.txt").status, 0);
+    const std::string walk = folder.readFile("out.txt");
+    EXPECT_EQ(walk.rfind("kestrun_levelcheck machine 1\nverdict completable\nerrors 0\n", 0), 0u)
+        << walk;
+    EXPECT_NE(walk.find("\ncell 1 1\ncell 1 2\n"), std::string::npos) << walk;
+    EXPECT_NE(walk.find("\ncoin 1 3\n"), std::string::npos) << walk;
+    EXPECT_NE(walk.find("\nfinding warning 2 1 1 fallout the player can fall out"),
+              std::string::npos)
+        << walk;
+    EXPECT_EQ(walk.substr(walk.size() - 4), "end\n");
+    EXPECT_EQ(runChecker("--machine out.txt seven.txt").status, kErrorsFound);
+    EXPECT_NE(folder.readFile("out.txt").find("verdict unchecked\nerrors 1\n"), std::string::npos);
 }
 
 TEST(CheckerProgramTest, FolderWithoutAssetsGivesOneLine) {

@@ -94,6 +94,19 @@ TEST_F(RouteVerdictTest, SevenCoinsAreAnErrorWithoutASearch) {
     EXPECT_TRUE(route.empty());
 }
 
+TEST_F(RouteVerdictTest, BottomlessPitIsAWarningWithItsColumns) {
+    std::vector<std::string> rows = kFlatRoom;
+    rows[4][13] = '.';
+    rows[4][14] = '.';
+    const LevelReport report = check(rows);
+    EXPECT_EQ(report.exitStatus(), 0) << report.formatLines();
+    EXPECT_TRUE(
+        report.has(Severity::Warning, 5, 14, "a pit without a bottom at columns 14\u201315"))
+        << report.formatLines();
+    EXPECT_EQ(report.warningCount(), 1);
+    EXPECT_FALSE(route.empty());
+}
+
 TEST_F(RouteVerdictTest, SealedSpareCoinIsOnlyAWarning) {
     std::vector<std::string> rows = kFlatRoom;
     rows.push_back(rows.back());

@@ -16,6 +16,12 @@ CommandLine::CommandLine(const std::vector<std::string>& arguments) {
                 return;
             }
             replay = arguments[++i];
+        } else if (argument == "--machine") {
+            if (i + 1 == arguments.size()) {
+                problem = "--machine needs a file to write";
+                return;
+            }
+            machine = arguments[++i];
         } else {
             problem = "unknown option '" + argument + "'";
             return;
@@ -28,15 +34,18 @@ CommandLine::CommandLine(const std::vector<std::string>& arguments) {
         problem = "no level file given";
     } else if (!replay.empty() && levelFiles.size() != 1) {
         problem = "--replay needs exactly one level file";
+    } else if (!machine.empty() && levelFiles.size() != 1) {
+        problem = "--machine needs exactly one level file";
     }
 }
 
 std::string CommandLine::usage(const std::string& program) {
     return "usage: " + program +
-           " [--replay OUT] FILE...\n"
+           " [--replay OUT] [--machine OUT] FILE...\n"
            "Checks game level files: their form, and whether a route from the start takes\n"
            "8 coins and then reaches the door. Run it from the folder that holds assets/.\n"
            "  --replay OUT  write the route found as a replay script (one FILE only)\n"
+           "  --machine OUT write the findings and the route for programs (one FILE only)\n"
            "Exit status: 0 completable with no errors, 1 errors (an impossible level too),\n"
            "2 wrong command line or a file that cannot be read, 3 no error found but\n"
            "completion not decided.\n";

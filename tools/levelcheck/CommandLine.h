@@ -21,12 +21,15 @@ public:
     const std::vector<std::string>& files() const { return levelFiles; }
     // Where to write the route as a replay script; empty when not asked for.
     const std::string& replayPath() const { return replay; }
+    // Where to write the findings and route for programs; empty when not asked for.
+    const std::string& machinePath() const { return machine; }
     // The usage text, naming the program as program.
     static std::string usage(const std::string& program);
 
 private:
     std::vector<std::string> levelFiles;
     std::string replay;
+    std::string machine;
     std::string problem;
     bool help = false;
 };

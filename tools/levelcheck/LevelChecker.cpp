@@ -11,6 +11,7 @@
 #include "game/shell/FrameTime.h"
 #include "game/world/LevelFile.h"
 #include "game/world/LevelPlay.h"
+#include "tools/levelcheck/FallOutCheck.h"
 #include "tools/levelcheck/LevelFormCheck.h"
 #include "tools/levelcheck/PlanFindings.h"
 #include "tools/levelcheck/RouteReplay.h"
@@ -60,6 +61,7 @@ LevelChecker::LevelChecker(SDL_Renderer* renderer_, CheckLimits limits_)
 
 LevelReport LevelChecker::check(const std::string& path) {
     found.clear();
+    traced = TracedRoute();
     LevelReport report(path);
     std::vector<std::string> rows;
     if (!readRows(path, report, rows)) {
@@ -70,6 +72,7 @@ LevelReport LevelChecker::check(const std::string& path) {
     if (level.rows().empty() || !canBePlayed(level, report)) {
         return report;
     }
+    FallOutCheck::check(level, report);
     RouteReplay loaded(renderer, path);
     LevelPlay& play = loaded.levelPlay();
     checkSpawns(play, level, report);
@@ -198,6 +201,7 @@ void LevelChecker::checkRoute(LevelPlay& play, const LevelCells& level, const st
     }
     PlanFindings::report(plan, level, player.getWidth(), player.getHeight(),
                          LevelFormCheck::kCoinsNeeded, report);
+    traced = RouteTrace::trace(plan, level, simulator, PlayerState{start.x, start.y, 0.0f});
     if (plan.verdict == RoutePlan::Verdict::Found) {
         found = plan.moves;
         reportReplay(path, level, report);

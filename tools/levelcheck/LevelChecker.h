@@ -11,6 +11,7 @@
 #include "tools/levelcheck/LevelReport.h"
 #include "tools/levelcheck/MoveSimulator.h"
 #include "tools/levelcheck/RoutePlanner.h"
+#include "tools/levelcheck/RouteTrace.h"
 
 class LevelPlay;
 
@@ -43,6 +44,8 @@ public:
     LevelReport check(const std::string& path);
     // The route of the last check, one move per level step; empty when none was found.
     const std::vector<Move>& route() const { return found; }
+    // The verdict and the route's cells and coins of the last check.
+    const TracedRoute& tracedRoute() const { return traced; }
 
 private:
     bool readRows(const std::string& path, LevelReport& report, std::vector<std::string>& rows);
@@ -55,4 +58,5 @@ private:
     SDL_Renderer* renderer;
     CheckLimits limits;
     std::vector<Move> found;
+    TracedRoute traced;
 };

@@ -22,8 +22,9 @@ std::string counted(int n, const char* noun) {
 
 LevelReport::LevelReport(std::string path_) : path(std::move(path_)) {}
 
-void LevelReport::add(int row, int column, Severity severity, const std::string& message) {
-    entries.push_back(Diagnostic{row, column, severity, message});
+void LevelReport::add(int row, int column, Severity severity, const std::string& message,
+                      int columns) {
+    entries.push_back(Diagnostic{row, column, severity, message, columns});
 }
 
 void LevelReport::addForFile(Severity severity, const std::string& message) {

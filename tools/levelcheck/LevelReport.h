@@ -13,6 +13,7 @@ struct Diagnostic {
     int column = 1;
     Severity severity = Severity::Note;
     std::string message;
+    int columns = 1;  // the columns the finding spans, from column on
 };
 
 // The findings about one level file, printed the way compilers print theirs.
@@ -21,8 +22,8 @@ public:
     // The report is about the file at path; the path starts every printed line.
     explicit LevelReport(std::string path);
 
-    // Records a finding; row and column count from 1.
-    void add(int row, int column, Severity severity, const std::string& message);
+    // Records a finding; row and column count from 1; it spans columns cells.
+    void add(int row, int column, Severity severity, const std::string& message, int columns = 1);
     // Records a finding about the whole file (printed at row 1, column 1).
     void addForFile(Severity severity, const std::string& message);
 

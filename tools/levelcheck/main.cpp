@@ -13,6 +13,7 @@
 #include "common/SafeFileWriter.h"
 #include "tools/levelcheck/CommandLine.h"
 #include "tools/levelcheck/LevelChecker.h"
+#include "tools/levelcheck/MachineReport.h"
 #include "tools/levelcheck/RouteReplay.h"
 
 namespace {
@@ -49,10 +50,14 @@ int main(int argc, char** argv) {
         return CommandLine::kUsageStatus;
     }
     for (const std::string& file : line.files()) {
-        if (!line.replayPath().empty() && FileIdentity::same(line.replayPath(), file)) {
-            std::fprintf(stderr, "%s: --replay %s would write over the level file %s\n",
-                         program.c_str(), line.replayPath().c_str(), file.c_str());
-            return CommandLine::kUsageStatus;
+        for (const auto& [option, out] :
+             {std::pair<const char*, const std::string&>{"--replay", line.replayPath()},
+              {"--machine", line.machinePath()}}) {
+            if (!out.empty() && FileIdentity::same(out, file)) {
+                std::fprintf(stderr, "%s: %s %s would write over the level file %s\n",
+                             program.c_str(), option, out.c_str(), file.c_str());
+                return CommandLine::kUsageStatus;
+            }
         }
     }
     if (!AssetFolder::check("assets", "kestrun_levelcheck",
@@ -80,6 +85,15 @@ int main(int argc, char** argv) {
             std::fputs(report.summaryLine().c_str(), stdout);
             std::fflush(stdout);
             status = worse(status, report.exitStatus());
+            if (std::string problem;
+                !line.machinePath().empty() &&
+                !SafeFileWriter::write(line.machinePath(),
+                                       MachineReport::format(report, checker.tracedRoute()),
+                                       problem)) {
+                std::fprintf(stderr, "%s: cannot write %s: %s\n", program.c_str(),
+                             line.machinePath().c_str(), problem.c_str());
+                status = worse(status, kErrorsFound);
+            }
             if (!line.replayPath().empty()) {
                 if (checker.route().empty()) {
                     std::fprintf(stderr, "%s: no route found, %s not written\n", program.c_str(),
