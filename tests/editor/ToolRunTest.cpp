@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "editor/ChildProcess.h"
+#include "editor/DesignerTools.h"
 #include "editor/LiveProof.h"
 #include "editor/PlaytestRun.h"
 #include "editor/ProofReport.h"
@@ -46,6 +47,29 @@ std::string writeStandIn(const ScratchFolder& folder) {
 void settle(LiveProof& proof) {
     for (int i = 0; i < kMaxPolls && (proof.isBusy()); ++i) {
         proof.poll(1LL << 40);
+        std::this_thread::sleep_for(kPollMs);
+    }
+}
+
+// Stand-ins for both tools in folder: the checker above, and a play-test that
+// keeps its arguments in "args" and ends a run with a death.
+void writeStandInTools(const ScratchFolder& folder) {
+    const std::string checker = writeStandIn(folder);
+    ::rename(checker.c_str(), (folder.path() + "/" + ToolFinder::kChecker).c_str());
+    folder.writeFile(ToolFinder::kChecker,
+                     folder.readFile(ToolFinder::kChecker) + "echo '1 Right' > \"$4\"\n");
+    folder.writeFile(ToolFinder::kPlaytest,
+                     "#!/bin/sh\necho \"$@\" > \"$(dirname \"$0\")/args\"\n"
+                     "echo 'died: 1.00 s, score 0'\necho 'ended at 3:4'\nexit 1\n");
+    for (const char* tool : {ToolFinder::kChecker, ToolFinder::kPlaytest}) {
+        ::chmod((folder.path() + "/" + tool).c_str(), 0755);
+    }
+}
+
+// Runs tools' frames until no play-test window is open and no check is busy.
+void settle(DesignerTools& tools) {
+    for (int i = 0; i < kMaxPolls && (tools.isPlaying() || tools.proof().isBusy()); ++i) {
+        tools.frame(1LL << 40);
         std::this_thread::sleep_for(kPollMs);
     }
 }
@@ -159,6 +183,35 @@ TEST(ToolRunTest, WithoutACheckerTheProofSaysItIsUnavailable) {
     proof.gridChanged("E\n", 0);
     EXPECT_FALSE(proof.poll(1LL << 40));
     EXPECT_EQ(proof.statusText(), "proof unavailable: no kestrun_levelcheck beside the editor");
+}
+
+TEST(ToolRunTest, PlayingTheGridWaitsForThePlaytestAndTellsHowTheRunEnded) {
+    ScratchFolder folder;
+    writeStandInTools(folder);
+    DesignerTools tools(folder.path());
+    tools.play("E\n", "level.txt");
+    EXPECT_TRUE(tools.isPlaying());
+    settle(tools);
+    EXPECT_FALSE(tools.isPlaying());
+    EXPECT_EQ(tools.statusLine(), "died: 1.00 s, score 0, ended at 3:4");
+    EXPECT_EQ(folder.readFile("args").find("--watch"), std::string::npos);
+}
+
+TEST(ToolRunTest, WatchingWaitsForTheProofOfTheGridThenPlaysItsRoute) {
+    ScratchFolder folder;
+    writeStandInTools(folder);
+    DesignerTools tools(folder.path());
+    tools.watch("E\n", "level.txt", 0);
+    EXPECT_FALSE(tools.isPlaying());
+    settle(tools);
+    const std::string args = folder.readFile("args");
+    EXPECT_NE(args.find("--watch "), std::string::npos) << args;
+    EXPECT_NE(args.find("/level.txt"), std::string::npos) << args;
+    // Without the tools, the bar says so and nothing starts.
+    DesignerTools none("");
+    none.play("E\n", "level.txt");
+    EXPECT_FALSE(none.isPlaying());
+    EXPECT_EQ(none.statusLine(), "play-test unavailable: no kestrun_playtest beside the editor");
 }
 
 TEST(ToolRunTest, PlaytestOutcomeIsTheLastRunsEnding) {
