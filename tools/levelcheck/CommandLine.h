@@ -17,6 +17,8 @@ public:
     const std::string& error() const { return problem; }
     // Whether --help was given; the usage is then printed and nothing checked.
     bool wantsHelp() const { return help; }
+    // Whether --jump-limits was given: the jump limits are printed first.
+    bool wantsJumpLimits() const { return limits; }
     // The level files to check, in the order given.
     const std::vector<std::string>& files() const { return levelFiles; }
     // Where to write the route as a replay script; empty when not asked for.
@@ -32,4 +34,5 @@ private:
     std::string machine;
     std::string problem;
     bool help = false;
+    bool limits = false;
 };

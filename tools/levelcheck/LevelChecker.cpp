@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 
 #include "game/characters/Player.h"
 #include "game/media/Sprite.h"
@@ -12,6 +13,7 @@
 #include "game/world/LevelFile.h"
 #include "game/world/LevelPlay.h"
 #include "tools/levelcheck/FallOutCheck.h"
+#include "tools/levelcheck/JumpLimits.h"
 #include "tools/levelcheck/LevelFormCheck.h"
 #include "tools/levelcheck/PlanFindings.h"
 #include "tools/levelcheck/RouteReplay.h"
@@ -199,8 +201,12 @@ void LevelChecker::checkRoute(LevelPlay& play, const LevelCells& level, const st
                              static_cast<int>(level.rows().size()), LevelFormCheck::kCoinsNeeded);
         plan = planner.plan(PlayerState{start.x, start.y, 0.0f});
     }
+    std::unique_ptr<JumpLimits> jumpLimits;
+    if (plan.verdict == RoutePlan::Verdict::Impossible) {
+        jumpLimits = std::make_unique<JumpLimits>(renderer);
+    }
     PlanFindings::report(plan, level, player.getWidth(), player.getHeight(),
-                         LevelFormCheck::kCoinsNeeded, report);
+                         LevelFormCheck::kCoinsNeeded, jumpLimits.get(), report);
     traced = RouteTrace::trace(plan, level, simulator, PlayerState{start.x, start.y, 0.0f});
     if (plan.verdict == RoutePlan::Verdict::Found) {
         found = plan.moves;

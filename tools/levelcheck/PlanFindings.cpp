@@ -41,7 +41,8 @@ char coinCode() {
 }  // namespace
 
 void PlanFindings::report(const RoutePlan& plan, const LevelCells& level, int playerWidth,
-                          int playerHeight, int coinsNeeded, LevelReport& report) {
+                          int playerHeight, int coinsNeeded, const JumpLimits* limits,
+                          LevelReport& report) {
     const Cell start = level.cellsOf(startCode()).back();
     const Cell door = level.cellsOf(doorCode()).back();
     const std::vector<Cell>& coins = level.cellsOf(coinCode());
@@ -53,23 +54,34 @@ void PlanFindings::report(const RoutePlan& plan, const LevelCells& level, int pl
         return;
     }
     const bool failed = plan.verdict == RoutePlan::Verdict::Impossible;
-    reportCoins(plan, level, failed ? Severity::Error : Severity::Warning, report);
-    if (!plan.doorReachable) {
+    const bool stuck =
+        failed && (!plan.doorReachable || std::count(plan.coinReachable.begin(),
+                                                     plan.coinReachable.end(), true) < coinsNeeded);
+    StuckCause::Finding cause;
+    if (stuck && limits != nullptr) {
+        cause = StuckCause::find(plan, level, playerWidth, playerHeight,
+                                 goalColumn(plan, level) >= start.column, *limits);
+    }
+    reportCoins(plan, level, failed ? Severity::Error : Severity::Warning, cause, report);
+    if (!plan.doorReachable && !cause.cutsOff(door)) {
         report.add(door.row + 1, door.column + 1, Severity::Error,
                    "door cannot be reached from the start");
+    }
+    if (cause.found) {
+        reportCause(plan, level, cause, report);
     }
     if (failed) {
         const auto count = [](const std::vector<bool>& v) {
             return std::to_string(std::count(v.begin(), v.end(), true));
         };
-        report.add(start.row + 1, start.column + 1, Severity::Error,
+        // With the cause named, the verdict is told as a note.
+        report.add(start.row + 1, start.column + 1, cause.found ? Severity::Note : Severity::Error,
                    "no route found from the start that takes " + std::to_string(coinsNeeded) +
                        " coins and then reaches the door (" + count(plan.coinReachable) + " of " +
                        std::to_string(coins.size()) + " coins can be reached, the door " +
                        (plan.doorReachable ? "can" : "cannot") + "; " + count(plan.coinUsable) +
                        " coins leave the door within reach)");
-        if (!plan.doorReachable ||
-            std::count(plan.coinReachable.begin(), plan.coinReachable.end(), true) < coinsNeeded) {
+        if (stuck && !cause.found) {
             reportStuck(plan, level, playerWidth, playerHeight, report);
         }
         return;
@@ -83,14 +95,54 @@ void PlanFindings::report(const RoutePlan& plan, const LevelCells& level, int pl
                    seconds(plan.moves.size()) + "), coins at " + order + ", then the door");
 }
 
+int PlanFindings::goalColumn(const RoutePlan& plan, const LevelCells& level) {
+    // Toward the door, or toward the coins when they lie on the other side.
+    const Cell door = level.cellsOf(doorCode()).back();
+    const std::vector<Cell>& coins = level.cellsOf(coinCode());
+    for (size_t i = 0; plan.doorReachable && i < coins.size(); ++i) {
+        if (!plan.coinReachable[i]) {
+            return coins[i].column;
+        }
+    }
+    return door.column;
+}
+
+void PlanFindings::reportCause(const RoutePlan& plan, const LevelCells& level,
+                               const StuckCause::Finding& cause, LevelReport& report) {
+    const Cell door = level.cellsOf(doorCode()).back();
+    const std::vector<Cell>& coins = level.cellsOf(coinCode());
+    std::vector<std::string> cut;
+    if (!plan.doorReachable && cause.cutsOff(door)) {
+        cut.push_back("the door at " + cellText(door));
+    }
+    std::string coinCells;
+    int cutCoins = 0;
+    for (size_t i = 0; i < coins.size(); ++i) {
+        if (!plan.coinReachable[i] && cause.cutsOff(coins[i])) {
+            coinCells += (cutCoins++ == 0 ? "" : ", ") + cellText(coins[i]);
+        }
+    }
+    if (cutCoins > 0) {
+        cut.push_back(
+            (cutCoins == 1 ? "the coin at " : "the " + std::to_string(cutCoins) + " coins at ") +
+            coinCells);
+    }
+    std::string text = cause.text;
+    if (!cut.empty()) {
+        text += "; it cuts off " + cut.front() + (cut.size() > 1 ? " and " + cut.back() : "");
+    }
+    report.add(cause.at.row + 1, cause.at.column + 1, Severity::Error, text);
+}
+
 void PlanFindings::reportCoins(const RoutePlan& plan, const LevelCells& level, Severity severity,
-                               LevelReport& report) {
+                               const StuckCause::Finding& cause, LevelReport& report) {
     const std::vector<Cell>& coins = level.cellsOf(coinCode());
     int listed = 0;
     for (size_t i = 0; i < coins.size(); ++i) {
         // Without a door in reach every coin would be a trap: the door is named instead.
         const bool unusable = plan.doorReachable ? !plan.coinUsable[i] : !plan.coinReachable[i];
-        if (!unusable || listed++ >= LevelFormCheck::kMaxListed) {
+        const bool named = !plan.coinReachable[i] && cause.cutsOff(coins[i]);
+        if (!unusable || named || listed++ >= LevelFormCheck::kMaxListed) {
             continue;
         }
         report.add(coins[i].row + 1, coins[i].column + 1, severity,
@@ -106,23 +158,17 @@ void PlanFindings::reportCoins(const RoutePlan& plan, const LevelCells& level, S
 
 void PlanFindings::reportStuck(const RoutePlan& plan, const LevelCells& level, int playerWidth,
                                int playerHeight, LevelReport& report) {
-    // Toward the door, or toward the coins when they lie on the other side.
     const Cell start = level.cellsOf(startCode()).back();
-    const Cell door = level.cellsOf(doorCode()).back();
-    int goalColumn = door.column;
-    const std::vector<Cell>& coins = level.cellsOf(coinCode());
-    for (size_t i = 0; plan.doorReachable && i < coins.size(); ++i) {
-        if (!plan.coinReachable[i]) {
-            goalColumn = coins[i].column;
-            break;
-        }
-    }
-    const bool right = goalColumn >= start.column;
+    const bool right = goalColumn(plan, level) >= start.column;
     const PlayerState& far = right ? plan.furthestRight : plan.furthestLeft;
     const int reached = right ? floorDiv(far.x + playerWidth - 1) : floorDiv(far.x);
     const int next = right ? reached + 1 : reached - 1;
+    // Beyond the level's sides the last column inside is named.
+    const int shown = std::clamp(reached, 0, std::max(0, level.widestRow() - 1));
     const int top = std::max(0, floorDiv(far.y - kJumpRise));
-    const int bottom = floorDiv(far.y + playerHeight - 1);
+    // A player falling out of the level is last seen in its bottom row.
+    const int lastRow = static_cast<int>(level.rows().size()) - 1;
+    const int bottom = std::min(lastRow, floorDiv(far.y + playerHeight - 1));
     std::string blockers;
     int listed = 0;
     for (int row = top; row <= bottom && row < static_cast<int>(level.rows().size()); ++row) {
@@ -133,11 +179,10 @@ void PlanFindings::reportStuck(const RoutePlan& plan, const LevelCells& level, i
                         line[next] + "'";
         }
     }
-    const std::string where = "the player gets no further " +
-                              std::string(right ? "right" : "left") + " than column " +
-                              std::to_string(reached + 1) + " (row " +
-                              std::to_string(floorDiv(far.y + playerHeight - 1) + 1) + ")";
-    report.add(std::max(1, bottom + 1), std::max(1, reached + 1), Severity::Note,
+    const std::string where =
+        "the player gets no further " + std::string(right ? "right" : "left") + " than column " +
+        std::to_string(shown + 1) + " (row " + std::to_string(bottom + 1) + ")";
+    report.add(std::max(1, bottom + 1), shown + 1, Severity::Note,
                blockers.empty() ? where +
                                       "; nothing stands in the way there: the gap or drop "
                                       "beyond cannot be crossed"

@@ -22,4 +22,8 @@ struct RoutePlan {
     bool surveyComplete = false;      // every state reachable from the start was seen
     PlayerState furthestRight;        // the reachable states furthest to each side
     PlayerState furthestLeft;
+    // Per cell row from VisitedSet::kCellsAbove rows above the level: the
+    // standing states furthest to each side (x is StateGraph::kNobody if none).
+    std::vector<PlayerState> standingRight;
+    std::vector<PlayerState> standingLeft;
 };

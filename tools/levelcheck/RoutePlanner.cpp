@@ -73,6 +73,8 @@ void RoutePlanner::survey(RoutePlan& plan) {
         plan.surveyComplete ? graph.reachingDoor() : std::vector<bool>(graph.expanded(), false);
     plan.furthestRight = graph.furthestRight();
     plan.furthestLeft = graph.furthestLeft();
+    plan.standingRight = graph.standingRight();
+    plan.standingLeft = graph.standingLeft();
     for (std::uint32_t node = 0; node < graph.expanded() && !plan.doorReachable; ++node) {
         plan.doorReachable = graph.touchesDoor(node);
     }

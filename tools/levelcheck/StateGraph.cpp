@@ -12,6 +12,9 @@ constexpr std::uint32_t kClockInterval = 1024;
 // node in between are found by counting the moves of the nodes before it.
 constexpr std::uint32_t kCheckpoint = 16;
 constexpr float kSpeedUnit = 0.5f;
+// Where Move::Jump stands in kAllMoves: a state from which it can be made stands.
+constexpr int kJumpMove = 5;
+static_assert(kAllMoves[kJumpMove] == Move::Jump);
 
 // Set bits of every byte, so that counting edges costs one look-up a node.
 struct BitCounts {
@@ -108,6 +111,9 @@ bool StateGraph::explore(const PlayerState& start, StepMemo& steps, RouteTargets
     parents.clear();
     releaseIndex();
     rightmost = leftmost = start;
+    const auto areaRows = static_cast<size_t>((area.areaBottom() - area.areaTop()) / kBlockSize);
+    standRight.assign(areaRows, PlayerState{kNobody, 0, 0.0f});
+    standLeft.assign(areaRows, PlayerState{kNobody, 0, 0.0f});
     blockColumns = (area.areaRight() - area.areaLeft() + kBlockSize - 1) / kBlockSize;
     const long long blockRows = (area.areaBottom() - area.areaTop() + kBlockSize - 1) / kBlockSize;
     blocks.resize(static_cast<size_t>(std::max(0LL, blockColumns * blockRows)));
@@ -138,6 +144,13 @@ bool StateGraph::explore(const PlayerState& start, StepMemo& steps, RouteTargets
         rightmost = from.x > rightmost.x ? from : rightmost;
         leftmost = from.x < leftmost.x ? from : leftmost;
         steps.successors(from, next);
+        if (next.valid[kJumpMove]) {
+            const auto row = static_cast<size_t>((from.y - area.areaTop()) / kBlockSize);
+            PlayerState& right = standRight[row];
+            PlayerState& left = standLeft[row];
+            right = right.x == kNobody || from.x > right.x ? from : right;
+            left = left.x == kNobody || from.x < left.x ? from : left;
+        }
         if (head % kCheckpoint == 0) {
             edgeCheckpoint.push_back(static_cast<std::uint32_t>(edgeTo.size()));
         }

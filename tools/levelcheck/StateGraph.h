@@ -53,6 +53,13 @@ public:
     // of equals).
     const PlayerState& furthestRight() const { return rightmost; }
     const PlayerState& furthestLeft() const { return leftmost; }
+    // Per cell row of the area from its top (VisitedSet::kCellsAbove rows above
+    // the level), the expanded states standing (where a jump can start) with
+    // their top in that row furthest to the right and to the left; a state's x
+    // is kNobody when none stood there.
+    static constexpr int kNobody = -2147483647 - 1;
+    const std::vector<PlayerState>& standingRight() const { return standRight; }
+    const std::vector<PlayerState>& standingLeft() const { return standLeft; }
 
     // Per node: whether some state that touches the door can be reached from it.
     std::vector<bool> reachingDoor() const;
@@ -89,6 +96,8 @@ private:
     std::vector<bool> coinBits;
     PlayerState rightmost;
     PlayerState leftmost;
+    std::vector<PlayerState> standRight;
+    std::vector<PlayerState> standLeft;
 
     // Only while exploring: states not expanded yet, each node's speed, and the
     // nodes by position: one block of first nodes per cell of the area, the

@@ -12,6 +12,7 @@
 #include "common/ProgramWindow.h"
 #include "common/SafeFileWriter.h"
 #include "tools/levelcheck/CommandLine.h"
+#include "tools/levelcheck/JumpLimits.h"
 #include "tools/levelcheck/LevelChecker.h"
 #include "tools/levelcheck/MachineReport.h"
 #include "tools/levelcheck/RouteReplay.h"
@@ -78,6 +79,9 @@ int main(int argc, char** argv) {
     if (!window.isOpen()) {
         status = kErrorsFound;
     } else {
+        if (line.wantsJumpLimits()) {
+            std::fputs(JumpLimits(window.renderer()).table().c_str(), stdout);
+        }
         LevelChecker checker(window.renderer());
         for (const std::string& file : line.files()) {
             const LevelReport report = checker.check(file);
