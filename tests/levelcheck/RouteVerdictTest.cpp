@@ -64,12 +64,12 @@ TEST_F(RouteVerdictTest, WallOfFourCellsIsClimbedButFiveCellsHideTheDoor) {
     EXPECT_EQ(ends.front().outcome, kCompleted);
 
     const LevelReport blocked = check(wallRoom(5));
-    EXPECT_TRUE(blocked.has(Severity::Error, 7, 20, "door cannot be reached"))
+    EXPECT_TRUE(blocked.has(Severity::Error, 3, 14,
+                            "the wall at column 14, rows 3\u20137, is 5 cells high; a jump gets "
+                            "onto at most 4 cells; it cuts off the door at 7:20"))
         << blocked.formatLines();
-    EXPECT_TRUE(
-        blocked.has(Severity::Error, 7, 3, "no route found from the start that takes 8 coins"))
-        << blocked.formatLines();
-    EXPECT_TRUE(blocked.has(Severity::Error, "8 of 8 coins can be reached, the door cannot"));
+    EXPECT_EQ(blocked.errorCount(), 1) << "the cause, not each thing it cuts off";
+    EXPECT_TRUE(blocked.has(Severity::Note, "8 of 8 coins can be reached, the door cannot"));
     EXPECT_TRUE(route.empty());
 }
 
@@ -171,17 +171,36 @@ std::vector<std::string> pitRoom(const std::string& entityRow, int pitFrom, int 
     return rows;
 }
 
-TEST_F(RouteVerdictTest, GapTooWideIsImpossibleAndWhereThePlayerIsStuckIsNamed) {
+TEST_F(RouteVerdictTest, PitTooWideIsOneErrorNamingTheGapNotItsFarWall) {
+    // The player falls into the pit and meets its far wall; the gap above is named.
     const LevelReport report = check(pitRoom("G.E.CCCCCCCC.......U...G", 13, 18));
-    EXPECT_TRUE(report.has(Severity::Error, 5, 20, "door cannot be reached"))
+    EXPECT_TRUE(
+        report.has(Severity::Error, 6, 14,
+                   "the gap at columns 14\u201319 is 6 cells wide; a running jump clears at "
+                   "most 4; it cuts off the door at 5:20"))
         << report.formatLines();
-    // The player falls into the gap and meets its far wall.
-    EXPECT_TRUE(report.has(Severity::Note, 11, 19,
-                           "no further right than column 19 (row 11); in "
-                           "the way: 6:20 'G', 7:20 'G'"))
-        << report.formatLines();
-    EXPECT_FALSE(report.has(Severity::Error, "a trap")) << "the door is the problem, not the coins";
+    EXPECT_EQ(report.errorCount(), 1) << report.formatLines();
     EXPECT_EQ(report.exitStatus(), 1);
+}
+
+TEST_F(RouteVerdictTest, GapOneCellTooWideCutsOffTheDoorAndCoinsInOneErrorInsideTheLevel) {
+    std::vector<std::string> rows(4, std::string(40, '.'));
+    std::string entities(40, '.');
+    entities.replace(2, 1, "E").replace(5, 4, "CCCC").replace(28, 4, "CCCC").replace(36, 1, "U");
+    rows.push_back(entities);
+    rows.push_back(std::string(20, 'G') + std::string(5, '.') + std::string(15, 'G'));
+    const LevelReport report = check(rows);
+    EXPECT_TRUE(
+        report.has(Severity::Error, 6, 21,
+                   "the gap at columns 21\u201325 is 5 cells wide; a running jump clears at "
+                   "most 4; it cuts off the door at 5:37 and the 4 coins at 5:29, 5:30, "
+                   "5:31, 5:32"))
+        << report.formatLines();
+    EXPECT_EQ(report.errorCount(), 1) << report.formatLines();
+    for (const Diagnostic& d : report.diagnostics()) {
+        EXPECT_LE(d.row, 6) << d.message;
+        EXPECT_LE(d.column, 40) << d.message;
+    }
 }
 
 TEST_F(RouteVerdictTest, CoinsInAPitWithNoWayOutAreProvenImpossible) {

@@ -11,6 +11,7 @@
 #include "tests/game/support/ReplayScript.h"
 #include "tests/game/support/TestLevels.h"
 #include "tests/levelcheck/LevelCheckFixture.h"
+#include "tools/levelcheck/JumpLimits.h"
 #include "tools/levelcheck/RouteReplay.h"
 #include "tools/levelcheck/RouteTargets.h"
 #include "tools/levelcheck/VisitedSet.h"
@@ -90,6 +91,21 @@ TEST_F(SearchPhysicsTest, CoinsCountAsTouchedExactlyWhereTheGameCollectsThem) {
             ASSERT_EQ(touched.size() == 1, coin.tryCollect(player)) << x << "," << y;
         }
     }
+}
+
+TEST_F(SearchPhysicsTest, JumpLimitsAreWhatTheSearchCrossesAndWhatTheGuideSays) {
+    const JumpLimits limits(harness->window().renderer());
+    // docs/levelcheck.md gives these; a physics change must update the guide.
+    EXPECT_EQ(limits.standingGap().cells, 3);
+    EXPECT_EQ(limits.runningGap().cells, 4);
+    EXPECT_EQ(limits.runningGap().windowFrames, 3);
+    EXPECT_EQ(limits.wall().cells, 4);
+    // The widest gap a running jump clears is crossed by the search too.
+    std::vector<std::string> rows(4, std::string(30, '.'));
+    rows.push_back("..E.CCCCCCCC..........U.......");
+    rows.push_back(std::string(14, 'G') + std::string(4, '.') + std::string(12, 'G'));
+    const LevelReport report = check(rows);
+    EXPECT_EQ(report.errorCount(), 0) << report.formatLines();
 }
 
 TEST(VisitedSetTest, NeighbouringStatesAreToldApartAndRememberedOnce) {
