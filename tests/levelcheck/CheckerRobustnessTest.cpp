@@ -121,6 +121,10 @@ TEST_F(CheckerRobustnessTest, RouteThroughAPackOfEnemiesIsNotedAsDeadly) {
     EXPECT_EQ(report.errorCount(), 0) << report.formatLines();
     EXPECT_TRUE(report.has(Severity::Note, 3, 3, "a player on this route dies at step"))
         << report.formatLines();
+    // Each of the four hits is noted where it happens, the last one fatal.
+    EXPECT_TRUE(report.has(Severity::Note, 3, 20, "a hit from a walking enemy 'D' at step"));
+    EXPECT_TRUE(report.has(Severity::Note, "; 75 health left"));
+    EXPECT_TRUE(report.has(Severity::Note, "; 0 health left"));
     EXPECT_FALSE(route.empty());
 }
 

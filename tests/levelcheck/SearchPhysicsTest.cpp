@@ -106,6 +106,13 @@ TEST_F(SearchPhysicsTest, JumpLimitsAreWhatTheSearchCrossesAndWhatTheGuideSays) 
     rows.push_back(std::string(14, 'G') + std::string(4, '.') + std::string(12, 'G'));
     const LevelReport report = check(rows);
     EXPECT_EQ(report.errorCount(), 0) << report.formatLines();
+    // Only two of the three frames that clear this gap are open to this route.
+    EXPECT_TRUE(report.has(Severity::Note, 5, 15,
+                           "a tight jump: the route's press at step 127 (2.03 s) makes it only "
+                           "within a window of 2 frames (32 ms)"))
+        << report.formatLines();
+    rows.back().replace(14, 4, "...G");
+    EXPECT_FALSE(check(rows).has(Severity::Note, "a tight jump")) << "a gap of 3 leaves time";
 }
 
 TEST(VisitedSetTest, NeighbouringStatesAreToldApartAndRememberedOnce) {

@@ -17,6 +17,7 @@
 #include "tools/levelcheck/LevelFormCheck.h"
 #include "tools/levelcheck/PlanFindings.h"
 #include "tools/levelcheck/RouteReplay.h"
+#include "tools/levelcheck/RouteRisks.h"
 #include "tools/levelcheck/RouteTargets.h"
 
 namespace {
@@ -210,6 +211,8 @@ void LevelChecker::checkRoute(LevelPlay& play, const LevelCells& level, const st
     traced = RouteTrace::trace(plan, level, simulator, PlayerState{start.x, start.y, 0.0f});
     if (plan.verdict == RoutePlan::Verdict::Found) {
         found = plan.moves;
+        RouteRisks(simulator, level)
+            .reportTightJumps(PlayerState{start.x, start.y, 0.0f}, found, report);
         reportReplay(path, level, report);
     }
 }
@@ -218,7 +221,25 @@ void LevelChecker::reportReplay(const std::string& path, const LevelCells& level
                                 LevelReport& report) {
     const Cell start = level.cellsOf('E').back();
     RouteReplay replay(renderer, path);
-    const ReplayOutcome outcome = replay.play(found);
+    ReplayOutcome outcome;
+    int hits = 0;
+    for (size_t i = 0; i < found.size() && outcome.completedAtStep == ReplayOutcome::kNever; ++i) {
+        const Player* before = replay.levelPlay().getPlayer();
+        const int health = before != nullptr ? before->getHealth() : 0;
+        outcome = replay.play({found[i]});
+        const Player* player = replay.levelPlay().getPlayer();
+        const bool alive =
+            outcome.diedAtStep == ReplayOutcome::kNever || outcome.diedAtStep == outcome.steps;
+        if (player != nullptr && alive && player->getHealth() < health &&
+            hits++ < LevelFormCheck::kMaxListed) {
+            reportHit(replay.levelPlay(), *player, outcome.steps, level, report);
+        }
+    }
+    if (hits > LevelFormCheck::kMaxListed) {
+        report.add(start.row + 1, start.column + 1, Severity::Note,
+                   std::to_string(hits - LevelFormCheck::kMaxListed) +
+                       " more hits from enemies on the route");
+    }
     if (outcome.completedAtStep == ReplayOutcome::kNever) {
         report.add(start.row + 1, start.column + 1, Severity::Error,
                    "the route found does not complete the level when played in the game "
@@ -233,4 +254,25 @@ void LevelChecker::reportReplay(const std::string& path, const LevelCells& level
                        std::to_string(outcome.diedAtStep) + " (" + seconds(outcome.diedAtStep) +
                        ")");
     }
+}
+
+void LevelChecker::reportHit(LevelPlay& play, const Player& player, int step,
+                             const LevelCells& level, LevelReport& report) {
+    std::string by = "an enemy";
+    for (const auto& enemy : play.getEnemies()) {
+        if (enemy->overlaps(player)) {
+            by = enemy->getKind() == Character::kWalkingEnemy ? "a walking enemy 'D'"
+                                                              : "a flying enemy 'I'";
+            break;
+        }
+    }
+    const SDL_Point p = player.getPosition();
+    const int row = std::clamp((p.y + player.getHeight() - 1) / LevelPlay::kCellSize, 0,
+                               static_cast<int>(level.rows().size()) - 1);
+    const int column = std::clamp((p.x + player.getWidth() / 2) / LevelPlay::kCellSize, 0,
+                                  std::max(0, level.widestRow() - 1));
+    report.add(row + 1, column + 1, Severity::Note,
+               "the route takes a hit from " + by + " at step " + std::to_string(step) + " (" +
+                   seconds(step) + "); " + std::to_string(std::max(0, player.getHealth())) +
+                   " health left");
 }

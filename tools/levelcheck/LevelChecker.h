@@ -14,6 +14,7 @@
 #include "tools/levelcheck/RouteTrace.h"
 
 class LevelPlay;
+class Player;
 
 // How much work the completion check of one level may do.
 struct CheckLimits {
@@ -53,7 +54,11 @@ private:
     void checkSpawns(LevelPlay& play, const LevelCells& level, LevelReport& report);
     void checkRoute(LevelPlay& play, const LevelCells& level, const std::string& path,
                     LevelReport& report);
+    // Plays the route with the enemies in: a note for each hit it takes, and
+    // whether the player dies on it.
     void reportReplay(const std::string& path, const LevelCells& level, LevelReport& report);
+    void reportHit(LevelPlay& play, const Player& player, int step, const LevelCells& level,
+                   LevelReport& report);
 
     SDL_Renderer* renderer;
     CheckLimits limits;
