@@ -1,11 +1,7 @@
 #include "tools/levelcheck/IdArray.h"
 
-void IdArray::push(std::uint32_t id) {
-    if ((count & kChunkMask) == 0 && (count >> kChunkShift) == chunks.size()) {
-        chunks.push_back(std::make_unique<std::uint8_t[]>((kChunkMask + 1) * kBytes));
-    }
-    ++count;
-    set(count - 1, id);
+void IdArray::grow() {
+    chunks.push_back(std::make_unique<std::uint8_t[]>((kChunkMask + 1) * kBytes));
 }
 
 void IdArray::resize(std::size_t newCount) {

@@ -16,7 +16,13 @@ public:
     IdArray& operator=(const IdArray&) = delete;
 
     // Appends id (at most kLargest).
-    void push(std::uint32_t id);
+    void push(std::uint32_t id) {
+        if ((count & kChunkMask) == 0 && (count >> kChunkShift) == chunks.size()) {
+            grow();
+        }
+        ++count;
+        set(count - 1, id);
+    }
     // Makes the array count ids long, every one 0.
     void resize(std::size_t count);
     std::uint32_t operator[](std::size_t index) const {
@@ -39,6 +45,8 @@ public:
     void clear();
 
 private:
+    void grow();
+
     static constexpr int kBytes = 3;
     static constexpr int kChunkShift = 16;
     static constexpr std::size_t kChunkMask = (std::size_t{1} << kChunkShift) - 1;

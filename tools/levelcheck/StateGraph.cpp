@@ -3,48 +3,18 @@
 #include <malloc.h>
 #include <algorithm>
 
-#include <bitset>
-
 namespace {
 // The clock is read once per this many expanded states.
 constexpr std::uint32_t kClockInterval = 1024;
-// Every this many nodes the index of their first edge is kept; the edges of a
-// node in between are found by counting the moves of the nodes before it.
-constexpr std::uint32_t kCheckpoint = 16;
 constexpr float kSpeedUnit = 0.5f;
+constexpr int kCell = VisitedSet::kBlockSize;
 // Where Move::Jump stands in kAllMoves: a state from which it can be made stands.
 constexpr int kJumpMove = 5;
 static_assert(kAllMoves[kJumpMove] == Move::Jump);
 
-// Set bits of every byte, so that counting edges costs one look-up a node.
-struct BitCounts {
-    std::uint8_t of[256] = {};
-    BitCounts() {
-        for (int i = 0; i < 256; ++i) {
-            of[i] = static_cast<std::uint8_t>(std::bitset<8>(static_cast<unsigned>(i)).count());
-        }
-    }
-};
-const BitCounts kBitCounts;
-
-int movesOf(std::uint8_t bits) {
-    return kBitCounts.of[bits];
-}
 }  // namespace
 
 StateGraph::StateGraph(int columns, int rows) : area(columns, rows) {}
-
-std::uint32_t StateGraph::edgesBegin(std::uint32_t node) const {
-    std::uint32_t edge = edgeCheckpoint[node / kCheckpoint];
-    for (std::uint32_t k = node - node % kCheckpoint; k < node; ++k) {
-        edge += static_cast<std::uint32_t>(movesOf(moveBits[k]));
-    }
-    return edge;
-}
-
-std::uint32_t StateGraph::edgesEnd(std::uint32_t node) const {
-    return edgesBegin(node) + static_cast<std::uint32_t>(movesOf(moveBits[node]));
-}
 
 const int* StateGraph::coinsBegin(std::uint32_t node) const {
     return coinIds.data() +
@@ -54,6 +24,13 @@ const int* StateGraph::coinsBegin(std::uint32_t node) const {
 const int* StateGraph::coinsEnd(std::uint32_t node) const {
     return coinIds.data() +
            (std::upper_bound(coinNodes.begin(), coinNodes.end(), node) - coinNodes.begin());
+}
+
+bool StateGraph::inArea(const PlayerState& state) const {
+    // The step keeps speeds in whole half pixels within the area's range, so
+    // only the position needs checking before the full test.
+    return state.x >= area.areaLeft() && state.x < area.areaRight() && state.y >= area.areaTop() &&
+           state.y < area.areaBottom() && area.covers(state);
 }
 
 std::uint32_t& StateGraph::firstAt(const PlayerState& state) {
@@ -88,14 +65,17 @@ std::uint32_t StateGraph::add(const PlayerState& state) {
     return first;
 }
 
+void StateGraph::trimMemory() {
+    malloc_trim(0);
+}
+
 void StateGraph::releaseIndex() {
     waiting = std::deque<PlayerState>();
     speeds = std::vector<std::int8_t>();
     blocks = std::vector<std::unique_ptr<Block>>();
     nextAtPosition.clear();
-    // The index was made of many small blocks; hand their pages back, so that
-    // the memory of the later phases does not come on top of them.
-    malloc_trim(0);
+    // The index was made of many small blocks; hand their pages back.
+    trimMemory();
 }
 
 bool StateGraph::explore(const PlayerState& start, StepMemo& steps, RouteTargets& targets,
@@ -111,7 +91,7 @@ bool StateGraph::explore(const PlayerState& start, StepMemo& steps, RouteTargets
     parents.clear();
     releaseIndex();
     rightmost = leftmost = start;
-    const auto areaRows = static_cast<size_t>((area.areaBottom() - area.areaTop()) / kBlockSize);
+    const auto areaRows = static_cast<size_t>((area.areaBottom() - area.areaTop()) / kCell);
     standRight.assign(areaRows, PlayerState{kNobody, 0, 0.0f});
     standLeft.assign(areaRows, PlayerState{kNobody, 0, 0.0f});
     blockColumns = (area.areaRight() - area.areaLeft() + kBlockSize - 1) / kBlockSize;
@@ -145,7 +125,7 @@ bool StateGraph::explore(const PlayerState& start, StepMemo& steps, RouteTargets
         leftmost = from.x < leftmost.x ? from : leftmost;
         steps.successors(from, next);
         if (next.valid[kJumpMove]) {
-            const auto row = static_cast<size_t>((from.y - area.areaTop()) / kBlockSize);
+            const auto row = static_cast<size_t>((from.y - area.areaTop()) / kCell);
             PlayerState& right = standRight[row];
             PlayerState& left = standLeft[row];
             right = right.x == kNobody || from.x > right.x ? from : right;
@@ -157,7 +137,7 @@ bool StateGraph::explore(const PlayerState& start, StepMemo& steps, RouteTargets
         const std::uint32_t firstEdge = static_cast<std::uint32_t>(edgeTo.size());
         std::uint8_t bits = 0;
         for (int i = 0; i < StepMemo::Successors::kMoves; ++i) {
-            if (!next.valid[i] || !area.covers(next.to[i])) {
+            if (!next.valid[i] || !inArea(next.to[i])) {
                 continue;
             }
             std::uint32_t target = indexOf(next.to[i]);
@@ -192,53 +172,10 @@ bool StateGraph::explore(const PlayerState& start, StepMemo& steps, RouteTargets
 }
 
 std::vector<bool> StateGraph::reachingDoor() const {
-    // Reverse the edges, then walk back from every door state.
-    const std::uint32_t n = size();
-    std::vector<std::uint32_t> reverseStart(n + 1, 0);
-    for (std::size_t e = 0; e < edgeTo.size(); ++e) {
-        ++reverseStart[edgeTo[e] + 1];
-    }
-    for (std::uint32_t i = 0; i < n; ++i) {
-        reverseStart[i + 1] += reverseStart[i];
-    }
-    IdArray reverseFrom;
-    reverseFrom.resize(edgeTo.size());
-    std::uint32_t edge = 0;
-    for (std::uint32_t node = 0; node < n; ++node) {
-        const std::uint32_t end = edge + static_cast<std::uint32_t>(movesOf(moveBits[node]));
-        for (; edge < end; ++edge) {
-            reverseFrom.set(reverseStart[edgeTo[edge]]++, node);
-        }
-    }
-    // Each start now holds the next node's start.
-    for (std::uint32_t i = n; i > 0; --i) {
-        reverseStart[i] = reverseStart[i - 1];
-    }
-    reverseStart[0] = 0;
-    std::vector<bool> reaches(n, false);
-    IdArray queue;
-    for (std::uint32_t node = 0; node < n; ++node) {
-        if (door[node]) {
-            reaches[node] = true;
-            queue.push(node);
-        }
-    }
-    for (size_t head = 0; head < queue.size(); ++head) {
-        const std::uint32_t node = queue[head];
-        queue.releaseBefore(head);
-        for (std::uint32_t e = reverseStart[node]; e < reverseStart[node + 1]; ++e) {
-            const std::uint32_t before = reverseFrom[e];
-            if (!reaches[before]) {
-                reaches[before] = true;
-                queue.push(before);
-            }
-        }
-    }
-    reverseFrom.clear();
-    queue.clear();
-    std::vector<std::uint32_t>().swap(reverseStart);
-    malloc_trim(0);
-    return reaches;
+    // Small graphs take plain four-byte arrays, which are faster; large ones
+    // three bytes an entry (fewer than 2^24 edges).
+    const bool small = edgeTo.size() <= kWideEdges;
+    return small ? walkBack<WideIds>() : walkBack<IdArray>();
 }
 
 void StateGraph::tracePath(std::uint32_t from, std::uint32_t to, std::vector<Move>& moves,

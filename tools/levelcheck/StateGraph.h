@@ -23,8 +23,9 @@
 class StateGraph {
 public:
     static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
-    // Nodes a graph can number (targets are stored in three bytes).
-    static constexpr std::uint32_t kMaxNodes = IdArray::kLargest;
+    // Nodes a graph can number: targets and edge counts (at most 7 a node) are
+    // stored in three bytes.
+    static constexpr std::uint32_t kMaxNodes = IdArray::kLargest / 8;
 
     // A graph of a level columns x rows cells wide (states leaving the area
     // around it are dropped, as in VisitedSet).
@@ -72,9 +73,54 @@ public:
                               std::vector<std::uint32_t>& path) const;
 
 private:
+    // Graphs with up to this many edges are walked back with four-byte arrays.
+    static constexpr std::size_t kWideEdges = 4000000;
+    // A growing array of node numbers in four bytes, with IdArray's operations.
+    class WideIds {
+    public:
+        void push(std::uint32_t id) { ids.push_back(id); }
+        void resize(std::size_t count) { ids.assign(count, 0); }
+        std::uint32_t operator[](std::size_t index) const { return ids[index]; }
+        void set(std::size_t index, std::uint32_t id) { ids[index] = id; }
+        std::size_t size() const { return ids.size(); }
+        void releaseBefore(std::size_t) {}
+        void clear() { std::vector<std::uint32_t>().swap(ids); }
+
+    private:
+        std::vector<std::uint32_t> ids;
+    };
+
+    // reachingDoor with the arrays of type Ids: the edges reversed, then a
+    // walk back from every door state.
+    template <typename Ids>
+    std::vector<bool> walkBack() const;
+    // Whether state lies in the search area.
+    bool inArea(const PlayerState& state) const;
     // Edges of node as [first, last) into edgeTo.
-    std::uint32_t edgesBegin(std::uint32_t node) const;
-    std::uint32_t edgesEnd(std::uint32_t node) const;
+    std::uint32_t edgesBegin(std::uint32_t node) const {
+        std::uint32_t edge = edgeCheckpoint[node / kCheckpoint];
+        for (std::uint32_t k = node - node % kCheckpoint; k < node; ++k) {
+            edge += movesOf(moveBits[k]);
+        }
+        return edge;
+    }
+    std::uint32_t edgesEnd(std::uint32_t node) const {
+        return edgesBegin(node) + movesOf(moveBits[node]);
+    }
+    // Edges of a node with these move bits: the set bits, looked up.
+    static constexpr std::array<std::uint8_t, 256> kBitCounts = [] {
+        std::array<std::uint8_t, 256> counts{};
+        for (int i = 1; i < 256; ++i) {
+            counts[i] = static_cast<std::uint8_t>(counts[i / 2] + i % 2);
+        }
+        return counts;
+    }();
+    static std::uint32_t movesOf(std::uint8_t bits) { return kBitCounts[bits]; }
+    // Hands freed memory back to the system, so that later phases do not add to it.
+    static void trimMemory();
+    // Every this many nodes the index of their first edge is kept; the edges of a
+    // node in between are found by counting the moves of the nodes before it.
+    static constexpr std::uint32_t kCheckpoint = 16;
     // The node of state, kNone when not seen yet.
     std::uint32_t indexOf(const PlayerState& state);
     std::uint32_t add(const PlayerState& state);
@@ -100,11 +146,13 @@ private:
     std::vector<PlayerState> standLeft;
 
     // Only while exploring: states not expanded yet, each node's speed, and the
-    // nodes by position: one block of first nodes per cell of the area, the
+    // nodes by position: one block of first nodes per part of a cell, the
     // nodes at one position (differing in speed) chained through nextAtPosition.
     std::deque<PlayerState> waiting;
     std::vector<std::int8_t> speeds;
-    static constexpr int kBlockSize = 32;
+    // Blocks of 16 x 16 pixels: the positions a search reaches in a cell are
+    // often a few rows and columns of it (standing, jump arcs).
+    static constexpr int kBlockSize = 16;
     using Block = std::array<std::uint32_t, kBlockSize * kBlockSize>;
     std::vector<std::unique_ptr<Block>> blocks;
     long long blockColumns = 0;
@@ -113,6 +161,62 @@ private:
     // findNearest's parents, kept between calls.
     mutable IdArray parents;
 };
+
+template <typename Ids>
+std::vector<bool> StateGraph::walkBack() const {
+    const std::uint32_t n = size();
+    Ids reverseStart;
+    reverseStart.resize(n + 1);
+    for (std::size_t e = 0; e < edgeTo.size(); ++e) {
+        const std::uint32_t to = edgeTo[e];
+        reverseStart.set(to + 1, reverseStart[to + 1] + 1);
+    }
+    for (std::uint32_t i = 0; i < n; ++i) {
+        reverseStart.set(i + 1, reverseStart[i + 1] + reverseStart[i]);
+    }
+    Ids reverseFrom;
+    reverseFrom.resize(edgeTo.size());
+    std::uint32_t edge = 0;
+    for (std::uint32_t node = 0; node < n; ++node) {
+        const std::uint32_t end = edge + movesOf(moveBits[node]);
+        for (; edge < end; ++edge) {
+            const std::uint32_t to = edgeTo[edge];
+            const std::uint32_t slot = reverseStart[to];
+            reverseFrom.set(slot, node);
+            reverseStart.set(to, slot + 1);
+        }
+    }
+    // Each start now holds the next node's start.
+    for (std::uint32_t i = n; i > 0; --i) {
+        reverseStart.set(i, reverseStart[i - 1]);
+    }
+    reverseStart.set(0, 0);
+    std::vector<bool> reaches(n, false);
+    Ids queue;
+    for (std::uint32_t node = 0; node < n; ++node) {
+        if (door[node]) {
+            reaches[node] = true;
+            queue.push(node);
+        }
+    }
+    for (std::size_t head = 0; head < queue.size(); ++head) {
+        const std::uint32_t node = queue[head];
+        queue.releaseBefore(head);
+        const std::uint32_t last = reverseStart[node + 1];
+        for (std::uint32_t e = reverseStart[node]; e < last; ++e) {
+            const std::uint32_t before = reverseFrom[e];
+            if (!reaches[before]) {
+                reaches[before] = true;
+                queue.push(before);
+            }
+        }
+    }
+    reverseFrom.clear();
+    reverseStart.clear();
+    queue.clear();
+    trimMemory();
+    return reaches;
+}
 
 template <typename Goal>
 std::uint32_t StateGraph::findNearest(std::uint32_t from, const std::vector<bool>& allowed,
