@@ -72,7 +72,8 @@ bench:
 	@$(DEPS) bench
 	@cmake -S . -B $(BENCH_DIR) -DKESTRUN_BENCH=ON -DKESTRUN_TESTS=OFF \
 	    -DCMAKE_BUILD_TYPE=Release > /dev/null
-	@cmake --build $(BENCH_DIR) -j $(JOBS) --target kestrun_benchmarks kestrun_path_driver
+	@cmake --build $(BENCH_DIR) -j $(JOBS) --target kestrun_benchmarks kestrun_path_driver \
+	    kestrun_checker_levels kestrun_levelcheck
 	./tools/run-benchmarks.sh $(BENCH_DIR)
 
 # The Debian package, from a build of the programs alone: $(PACKAGE_DIR)/*.deb.

@@ -16,9 +16,10 @@ test=("${run[@]}" libgtest-dev libsdl2-image-dev xvfb xdotool x11-utils imagemag
       desktop-file-utils appstream)
 # The fuzz build configures the tests too, whose folder holds the fuzz entries.
 fuzz=("${run[@]}" clang libclang-rt-14-dev libgtest-dev)
-bench=("${run[@]}" libbenchmark-dev valgrind)
+# time (/usr/bin/time) and git for timing the checker program against an older one.
+bench=("${run[@]}" libbenchmark-dev valgrind time git)
 package=("${run[@]}" file)
-develop=("${test[@]}" clang libclang-rt-14-dev libbenchmark-dev valgrind clang-format)
+develop=("${test[@]}" clang libclang-rt-14-dev libbenchmark-dev valgrind time git clang-format)
 
 usage() {
     echo "usage: $0 [--list] [run|test|fuzz|bench|package|develop]" >&2

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Runs the benchmark program of a benchmark build from the repository root (so the
 # assets resolve) and prints its table, then the reference-to-production ratios of
-# the path searches and, when valgrind is installed, callgrind's instruction counts
-# for one search of each stress map (steadier than timings on a shared machine).
+# the path searches, the level checker program timed against the one of ab89dcd
+# (tools/checker-side-by-side.sh) and, when valgrind is installed, callgrind's
+# instruction counts for one search of each stress map (steadier than timings on a
+# shared machine).
 # Usage: tools/run-benchmarks.sh BUILD_DIR [extra benchmark options]
 # Example: tools/run-benchmarks.sh build-bench --benchmark_filter=FindPath
 set -euo pipefail
@@ -42,6 +44,9 @@ END {
                    production[name], reference[name] / production[name]
     }
 }' "$log"
+
+# The checker program against the one before it was made fast, side by side.
+"$root/tools/checker-side-by-side.sh" "$build"
 
 if ! command -v valgrind > /dev/null; then
     echo "valgrind not installed: no instruction counts"
