@@ -42,23 +42,13 @@ CommandLine::CommandLine(const std::vector<std::string>& arguments) {
 }
 
 std::string CommandLine::usage(const std::string& program) {
-    return "usage: " + program +
-           " [--replay OUT] [--machine OUT] FILE...
-"
-           "       " +
-           program +
-           " --jump-limits [FILE...]
-"
-           "Checks game level files: their form, and whether a route from the start takes
-"
-           "8 coins and then reaches the door. Run it from the folder that holds assets/.
-"
-           "  --replay OUT   write the route found as a replay script (one FILE only)
-"
-           "  --machine OUT  write the findings and the route for programs (one FILE only)
-"
-           "  --jump-limits  print how far the player jumps and falls, measured
-"
+    return "usage: " + program + " [--replay OUT] [--machine OUT] FILE...\n" + "       " + program +
+           " --jump-limits [FILE...]\n" +
+           "Checks game level files: their form, and whether a route from the start takes\n"
+           "8 coins and then reaches the door. Run it from the folder that holds assets/.\n"
+           "  --replay OUT   write the route found as a replay script (one FILE only)\n"
+           "  --machine OUT  write the findings and the route for programs (one FILE only)\n"
+           "  --jump-limits  print how far the player jumps and falls, measured\n"
            "Exit status: 0 completable with no errors, 1 errors (an impossible level too),\n"
            "2 wrong command line or a file that cannot be read, 3 no error found but\n"
            "completion not decided.\n";

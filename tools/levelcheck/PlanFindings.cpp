@@ -131,7 +131,7 @@ void PlanFindings::reportCause(const RoutePlan& plan, const LevelCells& level,
     if (!cut.empty()) {
         text += "; it cuts off " + cut.front() + (cut.size() > 1 ? " and " + cut.back() : "");
     }
-    report.add(cause.at.row + 1, cause.at.column + 1, Severity::Error, text);
+    report.add(cause.at.row + 1, cause.at.column + 1, Severity::Error, text, cause.columns);
 }
 
 void PlanFindings::reportCoins(const RoutePlan& plan, const LevelCells& level, Severity severity,

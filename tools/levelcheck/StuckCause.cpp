@@ -97,11 +97,14 @@ StuckCause::Finding StuckCause::find(const RoutePlan& plan, const LevelCells& le
             return false;
         }
         out =
-            Finding{true, Cell{row, std::min(last + d, landing - d)},
+            Finding{true,
+                    Cell{row, std::min(last + d, landing - d)},
                     "the gap at " + columnsText(last + d, landing - d) + " is " +
                         std::to_string(widthCells) + " cells wide; a running jump clears at most " +
                         std::to_string(limits.runningGap().cells),
-                    last + d, right};
+                    last + d,
+                    right,
+                    widthCells};
         return true;
     };
     const int floorRow = floorDiv(far->y + h);

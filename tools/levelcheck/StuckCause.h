@@ -21,6 +21,7 @@ public:
         std::string text;
         int boundaryColumn = 0;
         bool towardRight = true;
+        int columns = 1;  // the columns the cause spans from `at` on
 
         // Whether a cell lies beyond the cause.
         bool cutsOff(const Cell& cell) const {
