@@ -5,7 +5,7 @@
 namespace {
 
 bool validFlag(int flag) {
-    return flag >= 0 && flag < FlagCount;
+    return flag >= 0 && flag < FlagAllCount;
 }
 
 }  // namespace
@@ -40,11 +40,21 @@ void EditorInput::handle(const SDL_Event& polled) {
                 clickX = polled.button.x;
                 clickY = polled.button.y;
                 latches[FlagMouseLeft].press();
+                leftHeld = true;
+            } else if (polled.button.button == SDL_BUTTON_RIGHT) {
+                rightX = polled.button.x;
+                rightY = polled.button.y;
+                latches[FlagMouseRight].press();
+                rightHeld = true;
             }
             break;
         case SDL_MOUSEBUTTONUP:
             if (polled.button.button == SDL_BUTTON_LEFT) {
                 latches[FlagMouseLeft].release();
+                leftHeld = false;
+            } else if (polled.button.button == SDL_BUTTON_RIGHT) {
+                latches[FlagMouseRight].release();
+                rightHeld = false;
             }
             break;
         case SDL_MOUSEMOTION:
@@ -69,6 +79,10 @@ bool EditorInput::consumePress(int flag) {
     return validFlag(flag) && latches[flag].consumePress();
 }
 
+bool EditorInput::buttonHeld(Uint8 button) const {
+    return button == SDL_BUTTON_LEFT ? leftHeld : button == SDL_BUTTON_RIGHT && rightHeld;
+}
+
 bool EditorInput::consumeFullscreenRequest() {
     const bool requested = fullscreenRequested;
     fullscreenRequested = false;
@@ -87,6 +101,29 @@ int EditorInput::flagForKey(SDL_Keycode key) {
             return FlagLeft;
         case SDLK_RIGHT:
             return FlagRight;
+        case SDLK_TAB:
+            return FlagTab;
+        case SDLK_z:
+            return FlagZ;
+        case SDLK_y:
+            return FlagY;
+        case SDLK_HOME:
+            return FlagHome;
+        case SDLK_END:
+            return FlagEnd;
+        case SDLK_PAGEUP:
+            return FlagPageUp;
+        case SDLK_PAGEDOWN:
+            return FlagPageDown;
+        case SDLK_INSERT:
+            return FlagInsert;
+        case SDLK_DELETE:
+            return FlagDelete;
+        case SDLK_RCTRL:
+            return FlagRightCtrl;
+        case SDLK_LSHIFT:
+        case SDLK_RSHIFT:
+            return FlagShift;
         default: {
             const int row = CellTable::indexOfEditorKey(key);
             return row >= 0 ? FlagFirstCode + row : -1;

@@ -16,7 +16,21 @@ enum EditorFlag : int {
     // The cell-code selection keys, consumed: the flag of CellTable row i is
     // FlagFirstCode + i, driven by that row's editor key.
     FlagFirstCode = 6,
-    FlagCount = FlagFirstCode + CellTable::kPlacedCount
+    FlagCount = FlagFirstCode + CellTable::kPlacedCount,
+    // The designer's keys and buttons, none of which the editor's original keys use.
+    FlagTab = FlagCount,  // shows and hides the designer's bar, consumed
+    FlagZ,                // undo with Ctrl (redo with Ctrl + Shift), consumed
+    FlagY,                // redo with Ctrl, consumed
+    FlagHome,             // first 20 columns, consumed
+    FlagEnd,              // last 20 columns, consumed
+    FlagPageUp,           // 20 columns left, consumed
+    FlagPageDown,         // 20 columns right, consumed
+    FlagInsert,           // adds a column (a row with Ctrl), consumed
+    FlagDelete,           // removes a column (a row with Ctrl), consumed
+    FlagRightCtrl,        // the other Ctrl, read as held
+    FlagShift,            // either Shift, read as held: paints and redoes
+    FlagMouseRight,       // right mouse button: empties a cell, consumed
+    FlagAllCount
 };
 
 // A window pixel position.
@@ -34,7 +48,7 @@ public:
     // All FlagCount flags start released; both positions start at (0, 0).
     EditorInput() = default;
 
-    // Drains the SDL event queue: key and left-button presses set flags, their
+    // Drains the SDL event queue: key and mouse-button presses set flags, their
     // releases clear them, motion moves the pointer; every other event (quit
     // included) is dropped. Presses kept from the previous poll are dropped first.
     void pollEvents();
@@ -49,6 +63,11 @@ public:
     bool consumePress(int flag);
     // Window position of the last left-button press.
     EditorPoint clickPosition() const { return {clickX, clickY}; }
+    // Window position of the last right-button press.
+    EditorPoint rightClickPosition() const { return {rightX, rightY}; }
+    // True from a mouse button's down event to its up event, whether or not its
+    // press was consumed; button is SDL_BUTTON_LEFT or SDL_BUTTON_RIGHT.
+    bool buttonHeld(Uint8 button) const;
     // Window position of the last pointer motion.
     EditorPoint pointerPosition() const { return {pointerX, pointerY}; }
     // True once per F11 or Alt+Return press polled since the last call; those keys
@@ -61,7 +80,11 @@ private:
     void handle(const SDL_Event& polled);
 
     SDL_Event event{};
-    PressLatch latches[FlagCount] = {};
+    PressLatch latches[FlagAllCount] = {};
+    int rightX = 0;
+    int rightY = 0;
+    bool leftHeld = false;
+    bool rightHeld = false;
     int clickX = 0;
     int clickY = 0;
     int pointerX = 0;

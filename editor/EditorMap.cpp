@@ -111,6 +111,47 @@ void EditorMap::render() {
     }
 }
 
+bool EditorMap::cellUnder(int x, int y, int& row, int& column) const {
+    if (x < 0 || y < 0) {
+        return false;
+    }
+    column = (x + cameraX) / tileWidthPixels;
+    row = y / tileHeightPixels;
+    return row < rowCount() && column < rowLength(row);
+}
+
+char EditorMap::cell(int row, int column) const {
+    return rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+}
+
+void EditorMap::setCell(int row, int column, char code) {
+    rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] = code;
+}
+
+void EditorMap::insertColumn(int column, const std::vector<int>& cells) {
+    for (std::size_t r = 0; r < rows.size() && r < cells.size(); ++r) {
+        if (cells[r] >= 0) {
+            rows[r].insert(static_cast<std::size_t>(column), 1, static_cast<char>(cells[r]));
+        }
+    }
+}
+
+void EditorMap::removeColumn(int column, const std::vector<int>& cells) {
+    for (std::size_t r = 0; r < rows.size() && r < cells.size(); ++r) {
+        if (cells[r] >= 0) {
+            rows[r].erase(static_cast<std::size_t>(column), 1);
+        }
+    }
+}
+
+void EditorMap::insertRow(int row, const std::string& text) {
+    rows.insert(rows.begin() + row, text);
+}
+
+void EditorMap::removeRow(int row) {
+    rows.erase(rows.begin() + row);
+}
+
 void EditorMap::toggleCell(int x, int y, char code) {
     if (x < 0 || y < 0) {
         return;

@@ -38,6 +38,22 @@ public:
     // Toggles the cell under window pixel (x, y): '.' becomes code, anything else
     // becomes '.'. Positions outside the grid change nothing.
     void toggleCell(int x, int y, char code);
+    // The cell under window pixel (x, y) as (row, column); false where the grid has
+    // no cell there (as toggleCell, which changes nothing there).
+    bool cellUnder(int x, int y, int& row, int& column) const;
+    // The code of a cell that exists.
+    char cell(int row, int column) const;
+    // Gives a cell that exists the code.
+    void setCell(int row, int column, char code);
+    // Inserts cells[r] at column into each row r whose entry is not negative; the
+    // rest of the row moves one cell right. cells has one entry per row.
+    void insertColumn(int column, const std::vector<int>& cells);
+    // Removes the cell at column from each row r whose entry in cells is not negative.
+    void removeColumn(int column, const std::vector<int>& cells);
+    // Inserts text as row row (0 <= row <= rowCount()); later rows move down.
+    void insertRow(int row, const std::string& text);
+    // Removes row row, which exists; later rows move up.
+    void removeRow(int row);
     // Replaces the level file with the rows, each followed by "\n". Answers false
     // without writing when the map is not loaded; on a failed write prints
     // "Could not save <path>: <reason>" and leaves the previous file intact.

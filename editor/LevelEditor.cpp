@@ -27,6 +27,7 @@ LevelEditor::LevelEditor(EditorInput& input_, const std::string& levelPath)
     fullscreen = std::make_unique<FullscreenToggle>(window->window(), window->renderer(),
                                                     kWindowWidth, kWindowHeight);
     map = std::make_unique<EditorMap>(window->renderer(), levelPath);
+    designer = std::make_unique<LevelDesigner>(input, *map, window->renderer());
     scrollX = 0;
     selectedCode = 'G';
 }
@@ -37,6 +38,7 @@ LevelEditor::~LevelEditor() {
     if (map != nullptr && map->isLoaded() && !map->save()) {
         map->saveRecovery();
     }
+    designer.reset();
     map.reset();
     fullscreen.reset();
     window.reset();
@@ -66,7 +68,13 @@ bool LevelEditor::runLoopPass() {
 void LevelEditor::update() {
     render();
     scrollKeys();
+    if (designer != nullptr) {
+        scrollX = designer->moveView(scrollX);
+    }
     click();
+    if (designer != nullptr) {
+        designer->step();
+    }
     selectCellCode();
     if (map != nullptr) {
         // Division truncates toward zero, so a focus left of the level start cuts to 0.
@@ -87,12 +95,19 @@ void LevelEditor::render() {
         map->render();
     }
     drawCursor();
+    if (designer != nullptr) {
+        designer->draw(selectedCode);
+    }
     SDL_RenderPresent(renderer);
     pacer.rest();
 }
 
 bool LevelEditor::saveLevel() {
-    return map != nullptr && map->save();
+    if (map == nullptr || !map->save()) {
+        return false;
+    }
+    designer->markSaved();
+    return true;
 }
 
 void LevelEditor::scrollKeys() {
@@ -110,7 +125,10 @@ void LevelEditor::click() {
         if (at.x >= kWindowWidth || at.y >= kWindowHeight) {
             return;
         }
-        map->toggleCell(at.x, at.y, selectedCode);
+        // The bar, or a paint stroke, takes the click before the grid.
+        if (!designer->takeClick(at, selectedCode)) {
+            designer->toggle(at, selectedCode);
+        }
     }
 }
 

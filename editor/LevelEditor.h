@@ -10,6 +10,7 @@
 #include "editor/EditorArguments.h"
 #include "editor/EditorInput.h"
 #include "editor/EditorMap.h"
+#include "editor/LevelDesigner.h"
 
 // The editor application: its window and renderer, the grid of "Assets/level.txt"
 // and one frame of editing per update. Created by the program entry with the
@@ -37,10 +38,12 @@ public:
     // on Left Ctrl + S (either or both may be quick taps), toggles fullscreen on
     // F11 or Alt+Return and runs one update, then answers true.
     bool runLoopPass();
-    // One frame: the picture (with its 16 ms delay), then scroll keys, click,
-    // cell-code selection and camera, in that order.
+    // One frame: the picture (with its 16 ms delay), then scroll keys (the
+    // designer's view keys after the arrows), click (the bar and strokes first),
+    // the designer's step, cell-code selection and camera, in that order.
     void update();
-    // Draws one picture (white, cells, cursor), presents it and waits 16 ms.
+    // Draws one picture (white, cells, cursor, the designer's bar when shown),
+    // presents it and waits 16 ms.
     void render();
     // Asks the map to write the level file; false when nothing was written.
     bool saveLevel();
@@ -51,6 +54,8 @@ public:
     int getScrollX() const { return scrollX; }
     // The grid; null after a window or renderer failure.
     EditorMap* getMap() const { return map.get(); }
+    // The designer's additions; null after a window or renderer failure.
+    LevelDesigner* getDesigner() const { return designer.get(); }
     // The renderer; null after a window or renderer failure.
     SDL_Renderer* getRenderer() const { return window->renderer(); }
     // Null after a window or renderer failure.
@@ -71,6 +76,8 @@ private:
     // The window and its renderer; created first and released last.
     std::unique_ptr<ProgramWindow> window;
     std::unique_ptr<EditorMap> map;
+    // The designer's bar, undo, painting and reshaping; borrows the map.
+    std::unique_ptr<LevelDesigner> designer;
     EditorInput& input;
     int scrollX = 0;
     char selectedCode = 'G';

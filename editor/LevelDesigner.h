@@ -1,0 +1,69 @@
+#pragma once
+
+#include <SDL.h>
+
+#include "editor/DesignerBar.h"
+#include "editor/EditHistory.h"
+#include "editor/EditorInput.h"
+#include "editor/EditorMap.h"
+#include "editor/PaintStroke.h"
+
+// The designer's additions to the editor, each driven only by keys and buttons the
+// editor's original keys leave alone: the bar (Tab), undo and redo (Ctrl + Z,
+// Ctrl + Y, Ctrl + Shift + Z), painting (Shift + left drag) and erasing (right
+// button), moving by screens (Home, End, Page Up, Page Down) and reshaping the level
+// (Insert, Delete, with Ctrl for rows). Every change of the grid, a plain click's
+// toggle included, goes through its edit history as one step.
+//
+// The bar takes events before the grid: a click on it selects a code or nothing,
+// never a cell, and the rows under it are neither painted nor reshaped.
+class LevelDesigner {
+public:
+    // Narrowest and lowest a level may be reshaped to: one window of cells.
+    static constexpr int kMinColumns = 20;
+    static constexpr int kMinRows = 15;
+
+    // The input, the map and the renderer are borrowed and must outlive the designer.
+    LevelDesigner(EditorInput& input, EditorMap& map, SDL_Renderer* renderer);
+
+    // Takes a left click at window pixel at before the grid does: on the bar it
+    // selects the code clicked; with Shift held it starts a paint stroke of
+    // selectedCode. Answers true when the click is taken.
+    bool takeClick(EditorPoint at, char& selectedCode);
+    // The plain click: toggles the cell at window pixel at, as one edit.
+    void toggle(EditorPoint at, char code);
+    // Once per frame after the click: strokes, erasing, Tab, undo and redo,
+    // inserting and removing columns and rows.
+    void step();
+    // The scroll focus after Home, End, Page Up or Page Down; scrollX otherwise.
+    int moveView(int scrollX);
+    // Draws the bar when it is shown.
+    void draw(char selectedCode);
+    // The grid is now the file's.
+    void markSaved() { history.markSaved(); }
+    // True when the grid differs from the file last saved.
+    bool isModified() const { return history.isModified(); }
+    // The bar, for its state.
+    const DesignerBar& getBar() const { return bar; }
+
+private:
+    // The cell under window pixel at, when the grid has one there and the bar
+    // does not cover it.
+    bool cellAt(EditorPoint at, int& row, int& column) const;
+    bool ctrlHeld() const;
+    void continueStroke();
+    void undoKeys();
+    void reshapeKeys();
+    void insertColumn(int column);
+    void removeColumn(int column);
+    void insertRow(int row);
+    void removeRow(int row);
+
+    EditorInput& input;
+    EditorMap& map;
+    DesignerBar bar;
+    EditHistory history;
+    PaintStroke stroke;
+    // The mouse button that drives the running stroke.
+    Uint8 strokeButton = SDL_BUTTON_LEFT;
+};
