@@ -45,6 +45,6 @@ void HeadlessLevel::step() {
     SDL_RenderPresent(renderer);
 }
 
-void HeadlessLevel::showLevelEnd(int /*score*/, float /*seconds*/, int /*outcome*/) {
+void HeadlessLevel::showLevelEnd(int /*score*/, float /*seconds*/, LevelOutcome /*outcome*/) {
     ++ends;
 }

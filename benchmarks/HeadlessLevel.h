@@ -34,7 +34,7 @@ public:
     // and draws everything) and the present that shows the picture.
     void step();
     // Counts the ends; the level keeps running, as nothing stops it here.
-    void showLevelEnd(int score, float seconds, int outcome) override;
+    void showLevelEnd(int score, float seconds, LevelOutcome outcome) override;
 
     LevelPlay& level() { return *levelPlay; }
     // The renderer everything draws with; valid for the object's life.

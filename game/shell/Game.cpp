@@ -110,7 +110,7 @@ void Game::startLevel(int32_t index) {
     levelPlay->loadLevel(index);
 }
 
-void Game::showLevelEnd(int score, float seconds, int outcome) {
+void Game::showLevelEnd(int score, float seconds, LevelOutcome outcome) {
     state = LevelEnded;
     levelEndScreen =
         std::make_unique<LevelEndScreen>(getRenderer(), score, seconds, outcome, *keyState, *this);

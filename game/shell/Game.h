@@ -63,7 +63,7 @@ public:
     // Enters Playing and loads level index (0..2) into the level play.
     void startLevel(int32_t index);
     // Enters LevelEnded with a new end screen for these values, replacing the previous one.
-    void showLevelEnd(int score, float seconds, int outcome) override;
+    void showLevelEnd(int score, float seconds, LevelOutcome outcome) override;
     // Best time of level index 0..2 in whole seconds; -1 for any other index.
     int32_t getBestTime(int32_t index) const;
     // Files seconds for the level just played when it is not worse, then rewrites the file.

@@ -10,10 +10,6 @@
 #include "game/world/LevelPlay.h"
 #include "game/world/TileMap.h"
 
-namespace {
-constexpr int kCompleted = 1;
-}  // namespace
-
 Door::Door(SDL_Renderer* renderer_, const std::string& path, int x_, int y_, LevelPlay* levelPlay_,
            TileMap* tileMap_)
     : renderer(renderer_),
@@ -29,7 +25,7 @@ void Door::update(Player* player) {
     const std::int64_t camera = tileMap == nullptr ? 0 : tileMap->getCameraX();
     sprite->draw(static_cast<int>(std::clamp<std::int64_t>(x - camera, INT_MIN, INT_MAX)), y);
     if (player != nullptr && player->getScore() >= kRequiredScore && overlaps(*player)) {
-        levelPlay->reportLevelEnd(player->getScore(), player->getTime(), kCompleted);
+        levelPlay->reportLevelEnd(player->getScore(), player->getTime(), LevelOutcome::Completed);
     }
 }
 

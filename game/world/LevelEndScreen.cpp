@@ -15,7 +15,6 @@ constexpr int kHeadlineY = 170;
 constexpr int kTimeY = 200;
 constexpr int kScoreY = 230;
 constexpr int kPromptY = 300;
-constexpr int32_t kCompleted = 1;
 
 // Whole seconds, truncated toward zero; a time beyond 32 bits files the largest value.
 int32_t wholeSeconds(float seconds) {
@@ -30,14 +29,14 @@ int32_t wholeSeconds(float seconds) {
 }  // namespace
 
 LevelEndScreen::LevelEndScreen(SDL_Renderer* renderer, int32_t score_, float seconds_,
-                               int32_t outcome_, KeyState& keyState_, LevelEndHost& game_)
+                               LevelOutcome outcome_, KeyState& keyState_, LevelEndHost& game_)
     : outcome(outcome_),
       score(score_),
       seconds(seconds_),
       keyState(keyState_),
       game(game_),
       text(std::make_unique<TextRenderer>(renderer)),
-      headline(outcome_ == kCompleted ? "You completed the level!" : "You died!") {
+      headline(outcome_ == LevelOutcome::Completed ? "You completed the level!" : "You died!") {
     std::snprintf(timeText, sizeof timeText, "Game Finished in: %.2f",
                   static_cast<double>(seconds));
     std::snprintf(scoreText, sizeof scoreText, "Score: %i", score);
@@ -52,7 +51,7 @@ LevelEndScreen::~LevelEndScreen() = default;
 void LevelEndScreen::update() {
     text->renderAll();
     if (keyState.consumePress(KeyReturn)) {
-        if (outcome == kCompleted) {
+        if (outcome == LevelOutcome::Completed) {
             game.saveBestTime(wholeSeconds(seconds));
         }
         game.setState(LevelSelect);

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "game/world/LevelEndHost.h"
+#include "game/world/LevelOutcome.h"
 
 class KeyState;
 class TextRenderer;
@@ -16,9 +17,9 @@ class LevelEndScreen {
 public:
     static constexpr int kTextBufferSize = 32;
 
-    // outcome 0: the player died; 1: the level was completed. game is borrowed and
-    // is told of Return (the time filed first for a completed level).
-    LevelEndScreen(SDL_Renderer* renderer, int32_t score, float seconds, int32_t outcome,
+    // game is borrowed and is told of Return (the time filed first for a completed
+    // level).
+    LevelEndScreen(SDL_Renderer* renderer, int32_t score, float seconds, LevelOutcome outcome,
                    KeyState& keyState, LevelEndHost& game);
     ~LevelEndScreen();
     LevelEndScreen(const LevelEndScreen&) = delete;
@@ -28,7 +29,7 @@ public:
     void update();
 
 private:
-    int32_t outcome;
+    LevelOutcome outcome;
     int32_t score;
     float seconds;
     KeyState& keyState;

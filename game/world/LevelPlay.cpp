@@ -157,7 +157,7 @@ void LevelPlay::updatePlayer() {
     player->update(nullptr);
     if (player->isDead()) {
         playSound(AudioManager::kPlayerDeathSound);
-        reportLevelEnd(player->getScore(), player->getTime(), kDied);
+        reportLevelEnd(player->getScore(), player->getTime(), LevelOutcome::Died);
     }
 }
 
@@ -199,7 +199,7 @@ void LevelPlay::updateBullets() {
     removeMarked(bullets, spent);
 }
 
-void LevelPlay::reportLevelEnd(int score, float seconds, int outcome) {
+void LevelPlay::reportLevelEnd(int score, float seconds, LevelOutcome outcome) {
     game.showLevelEnd(score, seconds, outcome);
 }
 

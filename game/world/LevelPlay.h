@@ -27,7 +27,6 @@ public:
     static constexpr int kCellSize = 32;
     static constexpr int kPlayerSpeed = 3;
     static constexpr float kJumpSpeed = 17.0f;
-    static constexpr int kDied = 0;
 
     // The game (the Game in the program, a recorder in tests) is told when a
     // level ends. eventPump is kept but not used; audio may be null (silent).
@@ -47,7 +46,7 @@ public:
     // One step: moves and draws everything.
     void update();
     // Passes the end of the level on to the Game (or listener).
-    void reportLevelEnd(int score, float seconds, int outcome);
+    void reportLevelEnd(int score, float seconds, LevelOutcome outcome);
     int getLevelIndex() const { return levelIndex; }
 
     // Read access for tests, tools and benchmarks.

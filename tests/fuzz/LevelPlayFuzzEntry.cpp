@@ -24,8 +24,6 @@ constexpr int kSteps = 40;
 constexpr double kStepSeconds = 0.016;
 constexpr int kWindowWidth = 640;
 constexpr int kWindowHeight = 480;
-constexpr int kDied = 0;
-constexpr int kCompleted = 1;
 // The keys a player uses in a level; each step one input byte holds each down
 // (its bit set) or up.
 constexpr KeyFlag kPlayKeys[] = {KeyRight, KeyLeft, KeyZ, KeyX, KeyDown};
@@ -56,8 +54,8 @@ PlayWorld& playWorld() {
 // Records every level end.
 class EndRecorder : public LevelEndListener {
 public:
-    void showLevelEnd(int, float, int outcome) override { outcomes.push_back(outcome); }
-    std::vector<int> outcomes;
+    void showLevelEnd(int, float, LevelOutcome outcome) override { outcomes.push_back(outcome); }
+    std::vector<LevelOutcome> outcomes;
 };
 
 // What the cells of a file must give, counted from the bytes by the same rules
@@ -158,8 +156,9 @@ int fuzzLevelPlay(const std::uint8_t* data, std::size_t size) {
         FuzzInput::require(level.getPickups().size() <= pickups, "a step adds no pickup");
         FuzzInput::require(level.getBullets().size() <= bullets + 1, "one shot per step at most");
     }
-    for (int outcome : ends.outcomes) {
-        FuzzInput::require(outcome == kDied || outcome == kCompleted, "ends are deaths or doors");
+    for (LevelOutcome outcome : ends.outcomes) {
+        FuzzInput::require(outcome == LevelOutcome::Died || outcome == LevelOutcome::Completed,
+                           "ends are deaths or doors");
     }
     FuzzInput::require(census.players > 0 || ends.outcomes.empty(), "no end without a player");
     return 0;

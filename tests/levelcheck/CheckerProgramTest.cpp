@@ -14,7 +14,6 @@ namespace {
 
 constexpr int kUsageError = 2;
 constexpr int kErrorsFound = 1;
-constexpr int kCompleted = 1;
 
 TEST(CheckerProgramTest, WrongCommandLinesExitWithUsage) {
     const char* wrong[] = {"", "--frobnicate level.txt", "--replay", "--replay out a.txt b.txt"};
@@ -130,7 +129,7 @@ TEST_P(ShippedLevelTest, HasNoErrorsAndItsRouteReplaysToTheDoor) {
     harness.run(testsupport::ReplayScript::parse(script));
     ASSERT_FALSE(harness.ends().empty()) << "the route does not end the level:\n" << script;
     const testsupport::LevelEnd& end = harness.ends().front();
-    EXPECT_EQ(end.outcome, kCompleted) << "died at step " << end.step;
+    EXPECT_EQ(end.outcome, LevelOutcome::Completed) << "died at step " << end.step;
     EXPECT_GE(end.score, 800);
 }
 

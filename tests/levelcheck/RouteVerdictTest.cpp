@@ -9,8 +9,6 @@
 namespace levelchecktest {
 namespace {
 
-constexpr int kCompleted = 1;
-
 // A flat room: start, eight coins in a row, the door near the right wall.
 const std::vector<std::string> kFlatRoom = {
     "GGGGGGGGGGGGGGGGGGGG", "G..................G", "G..................G",
@@ -50,7 +48,7 @@ TEST_F(RouteVerdictTest, FlatRoomIsCompletedAndItsRouteReplaysToTheDoor) {
 
     const std::vector<testsupport::LevelEnd> ends = replay(RouteReplay::format(route));
     ASSERT_EQ(ends.size(), 1u);
-    EXPECT_EQ(ends.front().outcome, kCompleted);
+    EXPECT_EQ(ends.front().outcome, LevelOutcome::Completed);
     EXPECT_EQ(ends.front().score, 800);
     EXPECT_EQ(harness->steps(), static_cast<int>(route.size())) << "ends at the route's end";
 }
@@ -61,7 +59,7 @@ TEST_F(RouteVerdictTest, WallOfFourCellsIsClimbedButFiveCellsHideTheDoor) {
     ASSERT_TRUE(routeUses(Move::RightJump) || routeUses(Move::Jump));
     const std::vector<testsupport::LevelEnd> ends = replay(RouteReplay::format(route));
     ASSERT_FALSE(ends.empty());
-    EXPECT_EQ(ends.front().outcome, kCompleted);
+    EXPECT_EQ(ends.front().outcome, LevelOutcome::Completed);
 
     const LevelReport blocked = check(wallRoom(5));
     EXPECT_TRUE(blocked.has(Severity::Error, 3, 14,
@@ -82,7 +80,7 @@ TEST_F(RouteVerdictTest, CoinsBelowPlatformsNeedTheDownKey) {
     EXPECT_NE(script.find("+Down"), std::string::npos) << script;
     const std::vector<testsupport::LevelEnd> ends = replay(script);
     ASSERT_FALSE(ends.empty());
-    EXPECT_EQ(ends.front().outcome, kCompleted);
+    EXPECT_EQ(ends.front().outcome, LevelOutcome::Completed);
 }
 
 TEST_F(RouteVerdictTest, SevenCoinsAreAnErrorWithoutASearch) {
@@ -153,7 +151,7 @@ TEST_F(RouteVerdictTest, NearestCoinsInATrapAreLeftForOthers) {
     EXPECT_FALSE(report.has(Severity::Note, "12:5")) << report.formatLines();
     const std::vector<testsupport::LevelEnd> ends = replay(RouteReplay::format(route));
     ASSERT_FALSE(ends.empty());
-    EXPECT_EQ(ends.front().outcome, kCompleted);
+    EXPECT_EQ(ends.front().outcome, LevelOutcome::Completed);
 }
 
 // A room whose row 5 (entityRow, given) stands on ground with a pit six cells

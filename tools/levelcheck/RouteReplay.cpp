@@ -7,8 +7,6 @@
 #include "game/world/LevelPlay.h"
 
 namespace {
-constexpr int kCompleted = 1;
-
 struct MoveKeys {
     bool right = false;
     bool left = false;
@@ -94,8 +92,8 @@ ReplayOutcome RouteReplay::play(const std::vector<Move>& moves) {
     return outcome;
 }
 
-void RouteReplay::showLevelEnd(int, float, int result) {
-    int& first = result == kCompleted ? outcome.completedAtStep : outcome.diedAtStep;
+void RouteReplay::showLevelEnd(int, float, LevelOutcome result) {
+    int& first = result == LevelOutcome::Completed ? outcome.completedAtStep : outcome.diedAtStep;
     if (first == ReplayOutcome::kNever) {
         first = step;
     }

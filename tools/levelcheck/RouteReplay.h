@@ -41,7 +41,7 @@ public:
     // Plays moves one step each from the level's start and keeps playing after a
     // death, so that the route's own end is seen; stops after the completion.
     ReplayOutcome play(const std::vector<Move>& moves);
-    void showLevelEnd(int score, float seconds, int outcome) override;
+    void showLevelEnd(int score, float seconds, LevelOutcome outcome) override;
     // The level as loaded (before play) or as played; the search borrows its
     // player, map and door.
     LevelPlay& levelPlay() { return *level; }

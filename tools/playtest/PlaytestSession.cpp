@@ -19,7 +19,6 @@
 namespace {
 constexpr const char* kTitlePrefix = "Kestrun 2 play-test: ";
 constexpr double kStepSeconds = 0.016;
-constexpr int kCompletedOutcome = 1;
 // A watched run's end screen stays this many frames (2 s) before the program ends.
 constexpr int kWatchEndFrames = 125;
 
@@ -182,7 +181,7 @@ void PlaytestSession::playStep() {
             Player* player = level->getPlayer();
             printEnd("replay ran out", player != nullptr ? player->getTime() : 0.0f,
                      player != nullptr ? player->getScore() : 0);
-            status = kReplayRanOut;
+            status = kExitReplayRanOut;
             finished = true;
             return;
         }
@@ -197,12 +196,12 @@ void PlaytestSession::playStep() {
 }
 
 void PlaytestSession::finishRun() {
-    const bool completed = endOutcome == kCompletedOutcome;
+    const bool completed = endOutcome == LevelOutcome::Completed;
     printEnd(completed ? "completed" : "died", endSeconds, endScore);
     if (setup.replay.empty()) {
         writeRecording(completed ? "completed" : "died");
     } else {
-        status = completed ? kCompleted : kDied;
+        status = completed ? kExitCompleted : kExitDied;
         endScreenFramesLeft = kWatchEndFrames;
     }
     endScreen =
@@ -230,7 +229,7 @@ void PlaytestSession::writeRecording(const char* ending) {
     recordingWritten = true;
 }
 
-void PlaytestSession::showLevelEnd(int score, float seconds, int outcome) {
+void PlaytestSession::showLevelEnd(int score, float seconds, LevelOutcome outcome) {
     ended = true;
     endScore = score;
     endSeconds = seconds;

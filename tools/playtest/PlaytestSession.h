@@ -32,11 +32,11 @@ struct PlaytestSetup {
 // watching); Escape quits.
 class PlaytestSession : public LevelEndListener, public LevelEndHost {
 public:
-    // Exit statuses of run().
-    static constexpr int kCompleted = 0;
-    static constexpr int kDied = 1;
-    static constexpr int kUnusable = 2;
-    static constexpr int kReplayRanOut = 3;
+    // Exit statuses of run(); not the values of a LevelOutcome.
+    static constexpr int kExitCompleted = 0;
+    static constexpr int kExitDied = 1;
+    static constexpr int kExitUnusable = 2;
+    static constexpr int kExitReplayRanOut = 3;
 
     // SDL (video, audio) and the font library must be initialised. Opens the
     // window; on failure prints one line and ok() answers false.
@@ -56,7 +56,7 @@ public:
     void frame();
     bool isFinished() const { return finished; }
 
-    void showLevelEnd(int score, float seconds, int outcome) override;
+    void showLevelEnd(int score, float seconds, LevelOutcome outcome) override;
     void saveBestTime(int32_t seconds) override;
     void setState(GameState newState) override;
 
@@ -87,12 +87,12 @@ private:
     // button, a stop request), or nullptr.
     const char* leaveReason = nullptr;
     bool recordingWritten = false;
-    int status = kCompleted;
+    int status = kExitCompleted;
     // The last end reported during the current step: the one the end screen shows.
     bool ended = false;
     int endScore = 0;
     float endSeconds = 0.0f;
-    int endOutcome = 0;
+    LevelOutcome endOutcome = LevelOutcome::Died;
     // Watching: the run and the step within it that comes next, the keys held.
     size_t replayRun = 0;
     int replayStep = 0;

@@ -171,7 +171,7 @@ TEST_F(PlayerTest, FourHitsHalfASecondApartKill) {
     EXPECT_TRUE(player()->isDead());
     EXPECT_EQ(player()->getHealth(), 0);
     ASSERT_FALSE(harness->ends().empty());
-    EXPECT_EQ(harness->ends().front().outcome, 0);
+    EXPECT_EQ(harness->ends().front().outcome, LevelOutcome::Died);
 }
 
 TEST_F(PlayerTest, TimerFollowsDeltaTime) {

@@ -41,7 +41,7 @@ TEST_F(MenuTest, LabelsShowTheBestTimesAndFollowChanges) {
     EXPECT_STREQ(menu().getLevelLabel(1), "Level 2 - Best Time: 34S");
     EXPECT_STREQ(menu().getLevelLabel(2), "Level 3 - Best Time: 56S");
     game->startLevel(1);
-    game->showLevelEnd(800, 20.0f, 1);
+    game->showLevelEnd(800, 20.0f, LevelOutcome::Completed);
     pressKey(SDLK_RETURN);  // files 20 and returns to the level select
     frames(1);
     EXPECT_STREQ(menu().getLevelLabel(1), "Level 2 - Best Time: 20S");

@@ -92,7 +92,7 @@ TEST_F(GameTest, EscapeLeavesALevelForTheLevelSelectWithMusic) {
 }
 
 TEST_F(GameTest, EscapeIsIgnoredOnTheEndScreen) {
-    game->showLevelEnd(100, 3.0f, 0);
+    game->showLevelEnd(100, 3.0f, LevelOutcome::Died);
     pressKey(SDLK_ESCAPE);
     EXPECT_EQ(game->getState(), LevelEnded);
     EXPECT_FALSE(game->isFinished());
@@ -102,7 +102,7 @@ TEST_F(GameTest, ReturnOnACompletedLevelFilesTheTruncatedTimeOnce) {
     folder.writeFile("assets/highscores.txt", "99999\n34\n56");
     game->loadBestTimes();
     game->startLevel(0);
-    game->showLevelEnd(900, 59.99f, 1);
+    game->showLevelEnd(900, 59.99f, LevelOutcome::Completed);
     pressKey(SDLK_RETURN);
     EXPECT_EQ(game->getState(), LevelSelect);
     EXPECT_EQ(game->getBestTime(0), 59);
@@ -115,25 +115,25 @@ TEST_F(GameTest, ReturnOnACompletedLevelFilesTheTruncatedTimeOnce) {
 
 TEST_F(GameTest, CompletingLevelTwoFasterStoresTheNewTime) {
     game->startLevel(1);
-    game->showLevelEnd(800, 33.9f, 1);
+    game->showLevelEnd(800, 33.9f, LevelOutcome::Completed);
     pressKey(SDLK_RETURN);
     EXPECT_EQ(game->getBestTime(1), 33);
     EXPECT_EQ(bestTimesFile(), "12\n33\n56");
     // A slower time rewrites the same values.
     remove("assets/highscores.txt");
     game->startLevel(1);
-    game->showLevelEnd(800, 40.0f, 1);
+    game->showLevelEnd(800, 40.0f, LevelOutcome::Completed);
     pressKey(SDLK_RETURN);
     EXPECT_EQ(bestTimesFile(), "12\n33\n56");
     // The same time is kept too.
-    game->showLevelEnd(800, 33.2f, 1);
+    game->showLevelEnd(800, 33.2f, LevelOutcome::Completed);
     pressKey(SDLK_RETURN);
     EXPECT_EQ(game->getBestTime(1), 33);
 }
 
 TEST_F(GameTest, ADeathFilesNothing) {
     game->startLevel(2);
-    game->showLevelEnd(300, 5.0f, 0);
+    game->showLevelEnd(300, 5.0f, LevelOutcome::Died);
     remove("assets/highscores.txt");
     pressKey(SDLK_RETURN);
     EXPECT_EQ(game->getState(), LevelSelect);
@@ -151,7 +151,7 @@ TEST_F(GameTest, TheEndScreenShowsTheOutcomeTimeAndScore) {
                              640 * sizeof(Uint32));
         return pixels;
     };
-    game->showLevelEnd(900, 12.345f, 1);
+    game->showLevelEnd(900, 12.345f, LevelOutcome::Completed);
     const std::vector<Uint32> shown = picture([&] { game->getLevelEndScreen()->update(); });
     TextRenderer expected(renderer);
     const SDL_Color black{0, 0, 0, 0};
@@ -164,7 +164,7 @@ TEST_F(GameTest, TheEndScreenShowsTheOutcomeTimeAndScore) {
 
 TEST_F(GameTest, AFailedSaveKeepsTheTimeInMemory) {
     game->startLevel(2);
-    game->showLevelEnd(800, 20.5f, 1);
+    game->showLevelEnd(800, 20.5f, LevelOutcome::Completed);
     // A link to itself: no file can be found behind it, so the save fails.
     remove("assets/highscores.txt");
     ASSERT_EQ(symlink("highscores.txt", "assets/highscores.txt"), 0);
@@ -180,7 +180,7 @@ TEST_F(GameTest, AFailedSaveKeepsTheTimeInMemory) {
 
 TEST_F(GameTest, AMissingFolderKeepsTheTimeInMemory) {
     game->startLevel(0);
-    game->showLevelEnd(800, 9.5f, 1);
+    game->showLevelEnd(800, 9.5f, LevelOutcome::Completed);
     ASSERT_EQ(rename("assets", "assets-away"), 0);
     testing::internal::CaptureStdout();
     pressKey(SDLK_RETURN);

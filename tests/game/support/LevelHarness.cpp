@@ -85,7 +85,7 @@ int LevelHarness::run(const std::vector<ReplayRun>& runs, bool stopAtEnd) {
     return ran;
 }
 
-void LevelHarness::showLevelEnd(int score, float seconds, int outcome) {
+void LevelHarness::showLevelEnd(int score, float seconds, LevelOutcome outcome) {
     levelEnds.push_back(LevelEnd{score, seconds, outcome, stepCount});
 }
 

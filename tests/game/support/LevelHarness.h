@@ -17,7 +17,7 @@ namespace testsupport {
 struct LevelEnd {
     int score;
     float seconds;
-    int outcome;
+    LevelOutcome outcome;
     int step;
 };
 
@@ -47,7 +47,7 @@ public:
     // Releases every held key.
     void releaseAll();
 
-    void showLevelEnd(int score, float seconds, int outcome) override;
+    void showLevelEnd(int score, float seconds, LevelOutcome outcome) override;
 
     LevelPlay& level() { return *levelPlay; }
     KeyState& keys() { return keyState; }

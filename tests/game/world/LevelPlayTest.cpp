@@ -115,7 +115,7 @@ TEST_F(LevelPlayTest, TheDoorNeedsEightHundredPoints) {
     player().addScore(100);
     harness->step();
     ASSERT_EQ(harness->ends().size(), 1u);
-    EXPECT_EQ(harness->ends()[0].outcome, 1);
+    EXPECT_EQ(harness->ends()[0].outcome, LevelOutcome::Completed);
     EXPECT_EQ(harness->ends()[0].score, 800);
     EXPECT_FLOAT_EQ(harness->ends()[0].seconds, player().getTime());
 }
@@ -128,8 +128,8 @@ TEST_F(LevelPlayTest, DyingAtTheDoorReportsDeathFirst) {
     player().changeHealth(-100);
     harness->step();
     ASSERT_EQ(harness->ends().size(), 2u);
-    EXPECT_EQ(harness->ends()[0].outcome, 0);
-    EXPECT_EQ(harness->ends()[1].outcome, 1);
+    EXPECT_EQ(harness->ends()[0].outcome, LevelOutcome::Died);
+    EXPECT_EQ(harness->ends()[1].outcome, LevelOutcome::Completed);
 }
 
 TEST_F(LevelPlayTest, TwoEnemiesDyingInOneStepAreRemovedAndTheRestUpdateOnce) {

@@ -19,7 +19,7 @@ namespace {
 struct ReplayCase {
     int level;
     const char* file;
-    int outcome;
+    LevelOutcome outcome;
 };
 
 class ReplayTest : public ::testing::TestWithParam<ReplayCase> {};
@@ -34,9 +34,10 @@ TEST_P(ReplayTest, ReachesItsRecordedOutcome) {
     ASSERT_FALSE(harness.ends().empty())
         << c.file << " ended nothing after " << harness.steps() << " steps";
     EXPECT_EQ(harness.ends().front().outcome, c.outcome) << c.file;
-    std::printf("%s: outcome %d after %d steps, score %d\n", c.file, harness.ends().front().outcome,
-                harness.ends().front().step, harness.ends().front().score);
-    if (c.outcome == 1) {
+    std::printf("%s: outcome %d after %d steps, score %d\n", c.file,
+                static_cast<int>(harness.ends().front().outcome), harness.ends().front().step,
+                harness.ends().front().score);
+    if (c.outcome == LevelOutcome::Completed) {
         EXPECT_GE(harness.ends().front().score, 800);
     }
 }
@@ -58,20 +59,23 @@ TEST_P(ReplayTest, IsDeterministic) {
     EXPECT_FLOAT_EQ(ends[0][0].seconds, ends[1][0].seconds);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ShippedLevels, ReplayTest,
-    ::testing::Values(ReplayCase{0, "level1.replay", 1}, ReplayCase{0, "level1-death.replay", 0},
-                      ReplayCase{1, "level2.replay", 1}, ReplayCase{1, "level2-death.replay", 0},
-                      ReplayCase{2, "level3.replay", 1}, ReplayCase{2, "level3-death.replay", 0}),
-    [](const ::testing::TestParamInfo<ReplayCase>& param) {
-        std::string name = param.param.file;
-        for (char& ch : name) {
-            if (!isalnum(static_cast<unsigned char>(ch))) {
-                ch = '_';
-            }
-        }
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(ShippedLevels, ReplayTest,
+                         ::testing::Values(ReplayCase{0, "level1.replay", LevelOutcome::Completed},
+                                           ReplayCase{0, "level1-death.replay", LevelOutcome::Died},
+                                           ReplayCase{1, "level2.replay", LevelOutcome::Completed},
+                                           ReplayCase{1, "level2-death.replay", LevelOutcome::Died},
+                                           ReplayCase{2, "level3.replay", LevelOutcome::Completed},
+                                           ReplayCase{2, "level3-death.replay",
+                                                      LevelOutcome::Died}),
+                         [](const ::testing::TestParamInfo<ReplayCase>& param) {
+                             std::string name = param.param.file;
+                             for (char& ch : name) {
+                                 if (!isalnum(static_cast<unsigned char>(ch))) {
+                                     ch = '_';
+                                 }
+                             }
+                             return name;
+                         });
 
 // How a run died, told by where the player lies and what touches it at the end:
 // lower than it started (it fell into a pit), or reached by an enemy of one kind.
@@ -105,7 +109,7 @@ TEST(DeathReplayTest, TheLevelsKillInDifferentWays) {
         const int startY = harness.level().getPlayer()->getPosition().y;
         harness.run(ReplayScript::load(testsupport::repositoryRoot() + "/tests/replays/" + c.file));
         ASSERT_FALSE(harness.ends().empty()) << c.file;
-        EXPECT_EQ(harness.ends().front().outcome, LevelPlay::kDied) << c.file;
+        EXPECT_EQ(harness.ends().front().outcome, LevelOutcome::Died) << c.file;
         EXPECT_EQ(deathOf(harness.level(), startY), c.way) << c.file;
     }
 }

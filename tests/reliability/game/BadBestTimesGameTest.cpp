@@ -238,7 +238,7 @@ TEST(BestTimesUnderAFileTest, AnAssetFolderThatIsAFileSavesNothingAndSaysSo) {
     testing::internal::CaptureStdout();
     {
         GameTour tour;
-        tour.game().showLevelEnd(Door::kRequiredScore, 5.0f, 1);
+        tour.game().showLevelEnd(Door::kRequiredScore, 5.0f, LevelOutcome::Completed);
         tour.press(SDLK_RETURN);
         EXPECT_EQ(tour.game().getBestTime(0), 5);
         EXPECT_EQ(tour.game().getState(), LevelSelect);

@@ -27,8 +27,6 @@ constexpr int kFireEvery = 10;
 constexpr int kJumpEvery = 40;
 constexpr int kCell = 32;
 constexpr const char* kLevelPath = "bad.txt";
-constexpr int kCompleted = 1;
-constexpr int kDied = 0;
 
 // What the rows must give, counted independently of the level play.
 struct Census {
@@ -143,7 +141,7 @@ TEST_P(BadLevelFilesGameTest, CreatesWhatTheCellsSayAndPlaysOn) {
 
     play(*harness, kSteps, true);
     for (const testsupport::LevelEnd& end : harness->ends()) {
-        EXPECT_TRUE(end.outcome == kDied || end.outcome == kCompleted) << end.outcome;
+        EXPECT_TRUE(end.outcome == LevelOutcome::Died || end.outcome == LevelOutcome::Completed);
     }
     if (census.players == 0) {
         // Without a player nothing can end the level.
@@ -197,7 +195,7 @@ TEST_F(BadLevelFileGameTest, CrLfEndsPlayExactlyLikeLineFeeds) {
     harness = std::make_unique<testsupport::LevelHarness>();
     const int lfEnd = loadAndPlay(lf);
     ASSERT_FALSE(crlfEnds.empty());
-    EXPECT_EQ(crlfEnds.front().outcome, kCompleted);
+    EXPECT_EQ(crlfEnds.front().outcome, LevelOutcome::Completed);
     EXPECT_EQ(crlfEnd, lfEnd);
     EXPECT_EQ(harness->ends().front().score, crlfEnds.front().score);
 }
@@ -217,7 +215,7 @@ TEST_F(BadLevelFileGameTest, HundredThousandRowsPlayLikeTheirTopFifteen) {
     // The level play reports the end in every step at the door; a Game would have
     // left the level at the first.
     ASSERT_FALSE(harness->ends().empty());
-    EXPECT_EQ(harness->ends().front().outcome, kCompleted);
+    EXPECT_EQ(harness->ends().front().outcome, LevelOutcome::Completed);
     EXPECT_EQ(harness->ends().front().score, Door::kRequiredScore);
 }
 

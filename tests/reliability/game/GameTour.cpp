@@ -12,7 +12,6 @@ namespace {
 // The clock moves a little less than a frame per frame; its own readings add the
 // rest, so the Game waits briefly (presenting) as it does in the program.
 constexpr Uint32 kClockStepMs = 14;
-constexpr int kDied = 0;
 constexpr float kNoTime = 0.0f;
 }  // namespace
 
@@ -99,7 +98,7 @@ TourLog GameTour::run() {
         // The level cannot end by itself (no player, no door, nothing drawn to
         // touch): leave it and show the end screen as the level play would.
         press(SDLK_ESCAPE);
-        g.showLevelEnd(0, kNoTime, kDied);
+        g.showLevelEnd(0, kNoTime, LevelOutcome::Died);
     }
     frames(kScreenFrames);
     log.endScreenShown = g.getState() == LevelEnded && g.getLevelEndScreen() != nullptr;
