@@ -57,10 +57,10 @@ TEST_F(MenuTest, AFreshInstallShowsNoTimeUntilAFirstCompletionIsRecorded) {
         EXPECT_EQ(menu().getLevelLabel(i), "Level " + std::to_string(i + 1) + " - Best Time: --");
     }
     game->startLevel(2);
-    game->showLevelEnd(800, 125.7f, 1);
+    game->showLevelEnd(800, 125.7f, LevelOutcome::Completed);
     pressKey(SDLK_RETURN);
     game->startLevel(1);  // a first completion counts however long it took
-    game->showLevelEnd(800, 100000.0f, 1);
+    game->showLevelEnd(800, 100000.0f, LevelOutcome::Completed);
     pressKey(SDLK_RETURN);
     frames(1);
     EXPECT_EQ(bestTimesFile(), "99999\n100000\n125");
