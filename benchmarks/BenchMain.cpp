@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
     registerStepBenchmarks();
     registerGameBenchmarks();
     registerCheckerBenchmarks();
+    registerEditorBenchmarks();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     TTF_Quit();

@@ -11,3 +11,6 @@ void registerStepBenchmarks();
 void registerGameBenchmarks();
 // The level checker on generated worst cases of 200 x 15 cells.
 void registerCheckerBenchmarks();
+// The designer's editor on a 10,000 x 15 level: a paint stroke, an undo, a column
+// insert and a save.
+void registerEditorBenchmarks();

@@ -103,7 +103,7 @@ press Tab
 point $((5 * CELL + 5)) $((9 * CELL + 5))
 before=$(shot "$id" editor-bar-g)
 press c
-after=$(shot "$id" editor-bar)
+after=$(shot "$id" editor-bar-c)
 # G is the table's row 0, C its row 7, P its row 1.
 [ "$(pixels_differing "$(slot "$before" 0)" "$(slot "$after" 0)")" -gt 0 ] || fail "G still marked after c"
 [ "$(pixels_differing "$(slot "$before" 7)" "$(slot "$after" 7)")" -gt 0 ] || fail "C not marked after c"
@@ -122,6 +122,7 @@ done
 xdotool mouseup 1
 xdotool keyup Shift_L
 sleep 0.2
+shot "$id" editor-bar >/dev/null # the picture in docs/editor.md: a stroke not yet saved
 save
 painted=("${rows[@]}")
 painted[8]="..PPPPPPPP${empty:10}"
