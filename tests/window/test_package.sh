@@ -2,7 +2,9 @@
 # The Debian package, extracted into a scratch root: its game launcher, started
 # from an unrelated folder with a fresh HOME, gives the user a copy of the data in
 # ~/.local/share/kestrun2 and opens the game there; a second run keeps the user's
-# changed best times (even older than the package's) and restores a missing file.
+# changed best times (even older than the package's) and restores a missing file;
+# the editor's launcher passes its arguments on, a relative level file taken from
+# the folder it was started in.
 source "$(dirname "$0")/lib.sh"
 
 scratch=$(mktemp -d /tmp/kestrun-package-XXXXXX)
@@ -33,4 +35,13 @@ play_and_quit
 [ "$(cat "$data/assets/highscores.txt")" = "$(printf '42\n99999\n99999')" ] ||
     fail "the best times were replaced"
 [ -f "$data/assets/sprites/coin.bmp" ] || fail "a missing file was not copied again"
+
+launch "$scratch/root/usr/games/kestrun2-editor" --new 30 mine.txt
+editor_pid=$LAUNCHED_PID
+win=$(wait_window "The Grellik Level Editor") || fail "no editor window for --new 30 mine.txt"
+[ "$(head -n 1 mine.txt)" = "$(printf '%*s' 30 '' | tr ' ' '.')" ] || fail "mine.txt was not made here"
+focus_window "$win" && press Escape
+[ "$(wait_exit "$editor_pid" 10)" = "0" ] || fail "Escape did not end the editor with status 0"
+launch "$scratch/root/usr/games/kestrun2-editor" --new 30 mine.txt
+[ "$(wait_exit "$LAUNCHED_PID" 10)" = "2" ] || fail "--new over an existing file did not end with status 2"
 echo "PASS"
