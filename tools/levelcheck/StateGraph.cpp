@@ -1,5 +1,7 @@
 #include "tools/levelcheck/StateGraph.h"
 
+#include "tools/levelcheck/ExpansionPipeline.h"
+
 #include <malloc.h>
 #include <algorithm>
 
@@ -61,7 +63,7 @@ std::uint32_t StateGraph::add(const PlayerState& state) {
     nextAtPosition.push(first == kNone ? IdArray::kLargest : first);
     first = nodes++;
     speeds.push_back(static_cast<std::int8_t>(state.velocityY / kSpeedUnit));
-    waiting.push_back(state);
+    feed->push(state);
     return first;
 }
 
@@ -70,7 +72,6 @@ void StateGraph::trimMemory() {
 }
 
 void StateGraph::releaseIndex() {
-    waiting = std::deque<PlayerState>();
     speeds = std::vector<std::int8_t>();
     blocks = std::vector<std::unique_ptr<Block>>();
     nextAtPosition.clear();
@@ -102,28 +103,26 @@ bool StateGraph::explore(const PlayerState& start, StepMemo& steps, RouteTargets
         releaseIndex();
         return true;
     }
+    ExpansionPipeline pipeline(steps, targets, kMaxNodes);
+    feed = &pipeline;
     add(start);
-    std::vector<int> touched;
-    StepMemo::Successors next;
     bool complete = true;
     for (std::uint32_t head = 0; head < nodes; ++head) {
         if (head % kClockInterval == 0 && budget.outOfTime()) {
             complete = false;
             break;
         }
-        const PlayerState from = waiting.front();
-        waiting.pop_front();
-        touched.clear();
-        targets.coinsTouched(from, touched);
-        for (int coin : touched) {
+        const PlayerState from = pipeline.state(head);
+        const ExpansionPipeline::Expansion& expansion = pipeline.take(head);
+        const StepMemo::Successors& next = expansion.next;
+        for (int coin : expansion.coins) {
             coinNodes.push_back(head);
             coinIds.push_back(coin);
         }
-        door.push_back(targets.doorTouched(from));
-        coinBits.push_back(!touched.empty());
+        door.push_back(expansion.door);
+        coinBits.push_back(!expansion.coins.empty());
         rightmost = from.x > rightmost.x ? from : rightmost;
         leftmost = from.x < leftmost.x ? from : leftmost;
-        steps.successors(from, next);
         if (next.valid[kJumpMove]) {
             const auto row = static_cast<size_t>((from.y - area.areaTop()) / kCell);
             PlayerState& right = standRight[row];
@@ -159,10 +158,12 @@ bool StateGraph::explore(const PlayerState& start, StepMemo& steps, RouteTargets
             }
         }
         moveBits.push_back(bits);
+        pipeline.done(head);
         if (!complete) {
             break;
         }
     }
+    feed = nullptr;
     releaseIndex();
     if (complete) {
         // Without a stop every node was expanded; the end checkpoint closes the edges.

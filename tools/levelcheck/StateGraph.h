@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <vector>
 
@@ -20,6 +19,8 @@
 // stepping the player again. The graph is compact: a node is its moves (one
 // byte saying which moves have an edge of their own) and their targets (three
 // bytes each); the states themselves are kept only while exploring.
+class ExpansionPipeline;
+
 class StateGraph {
 public:
     static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
@@ -145,10 +146,10 @@ private:
     std::vector<PlayerState> standRight;
     std::vector<PlayerState> standLeft;
 
-    // Only while exploring: states not expanded yet, each node's speed, and the
+    // Only while exploring: the pipeline expanding the states, each node's speed, and the
     // nodes by position: one block of first nodes per part of a cell, the
     // nodes at one position (differing in speed) chained through nextAtPosition.
-    std::deque<PlayerState> waiting;
+    ExpansionPipeline* feed = nullptr;  // where found states go to be expanded
     std::vector<std::int8_t> speeds;
     // Blocks of 16 x 16 pixels: the positions a search reaches in a cell are
     // often a few rows and columns of it (standing, jump arcs).
