@@ -22,6 +22,10 @@ TEST(CheckerProgramTest, WrongCommandLinesExitWithUsage) {
         EXPECT_EQ(run.status, kUsageError) << arguments;
         EXPECT_NE(run.output.find("usage:"), std::string::npos) << arguments << run.output;
     }
+    const ProgramRun limits = runChecker("--jump-limits");
+    EXPECT_EQ(limits.status, 0) << limits.output;
+    EXPECT_NE(limits.output.find("widest gap a running jump clears: 4 cells"), std::string::npos)
+        << limits.output;
     const ProgramRun help = runChecker("--help");
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.output.find("--replay OUT"), std::string::npos);

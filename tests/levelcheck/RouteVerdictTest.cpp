@@ -201,6 +201,21 @@ TEST_F(RouteVerdictTest, GapOneCellTooWideCutsOffTheDoorAndCoinsInOneErrorInside
     }
 }
 
+TEST_F(RouteVerdictTest, FloorThatEndsForGoodIsNamedWithTheDoorBeyond) {
+    // The door stands on a ledge six rows above the floor, past the floor's end.
+    std::vector<std::string> rows(11, std::string(40, '.'));
+    rows[1][35] = 'U';
+    rows[2].replace(33, 5, "GGGGG");
+    rows[8].replace(2, 10, "E.CCCCCCCC");
+    rows[9] = std::string(20, 'G') + std::string(20, '.');
+    const LevelReport report = check(rows);
+    EXPECT_TRUE(report.has(Severity::Error, 10, 21,
+                           "the floor of row 10 ends at column 20: beyond it there is nothing to "
+                           "land on; it cuts off the door at 2:36"))
+        << report.formatLines();
+    EXPECT_EQ(report.errorCount(), 1) << report.formatLines();
+}
+
 TEST_F(RouteVerdictTest, CoinsInAPitWithNoWayOutAreProvenImpossible) {
     // The door lies behind the start; every coin lies at the bottom of a pit
     // six cells deep that no jump leaves.

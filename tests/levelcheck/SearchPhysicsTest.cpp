@@ -14,6 +14,7 @@
 #include "tools/levelcheck/JumpLimits.h"
 #include "tools/levelcheck/RouteReplay.h"
 #include "tools/levelcheck/RouteTargets.h"
+#include "tools/levelcheck/StepMemo.h"
 #include "tools/levelcheck/VisitedSet.h"
 
 namespace levelchecktest {
@@ -71,6 +72,41 @@ TEST_F(SearchPhysicsTest, SimulatedStepsMatchTheGameStepForStep) {
     }
     EXPECT_GT(jumps, 50) << "the walk should jump often";
     EXPECT_GT(drops, 10) << "the walk should step down often";
+}
+
+TEST_F(SearchPhysicsTest, KeptStepsAreTheStepsThePlayerTakes) {
+    // Every state of a long random walk, asked twice (stepped, then from the
+    // table), against stepping the player directly.
+    folder.writeFile("level.txt", testsupport::levelText(kCourse));
+    RouteReplay model(harness->window().renderer(), "level.txt");
+    LevelPlay& play = model.levelPlay();
+    MoveSimulator simulator(*play.getPlayer(), &play.getTileMap());
+    StepMemo memo(simulator, play.getTileMap(), true);
+    PlayerState state = simulator.current();
+    std::mt19937 random(7);
+    for (int i = 0; i < 20000; ++i) {
+        StepMemo::Successors kept;
+        for (int ask = 0; ask < 2; ++ask) {
+            memo.successors(state, kept);
+            for (int m = 0; m < StepMemo::Successors::kMoves; ++m) {
+                PlayerState direct;
+                const bool made = (kAllMoves[m] != Move::Down || simulator.mayStepDown(state)) &&
+                                  simulator.step(state, kAllMoves[m], direct);
+                ASSERT_EQ(kept.valid[m], made) << "step " << i << " move " << m;
+                if (made) {
+                    ASSERT_EQ(kept.to[m].x, direct.x) << "step " << i << " move " << m;
+                    ASSERT_EQ(kept.to[m].y, direct.y) << "step " << i << " move " << m;
+                    ASSERT_EQ(kept.to[m].velocityY, direct.velocityY) << "step " << i;
+                }
+            }
+        }
+        int m = static_cast<int>(random() % StepMemo::Successors::kMoves);
+        while (!kept.valid[m]) {
+            m = (m + 1) % StepMemo::Successors::kMoves;
+        }
+        state = kept.to[m];
+    }
+    EXPECT_GT(memo.kept(), 100u);
 }
 
 TEST_F(SearchPhysicsTest, CoinsCountAsTouchedExactlyWhereTheGameCollectsThem) {
