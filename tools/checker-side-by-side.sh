@@ -52,7 +52,7 @@ measure() {
     set +e
     /usr/bin/time -f '%e %U %S %M %x' -o "$out" "$1" "$2" > /dev/null 2>&1
     set -e
-    awk '{ printf "%s %.2f %s %s\n", $1, $2 + $3, $4, $5 }' "$out"
+    tail -n 1 "$out" | awk '{ printf "%s %.2f %s %s\n", $1, $2 + $3, $4, $5 }'
     rm -f "$out"
 }
 
