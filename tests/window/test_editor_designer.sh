@@ -79,7 +79,8 @@ start_editor
 point $((7 * CELL + 5)) $((9 * CELL + 5))
 plain=$(shot "$id" editor-plain)
 [ "$(pixels_differing "$plain" "$REPO_DIR/docs/editor.png")" = 0 ] ||
-    fail "without the bar the picture is not the editor's usual one"
+    fail "without the bar the picture differs from the editor's usual one, docs/editor.png" \
+        "(refresh it with KESTRUN_UPDATE_DOCS=1 if the shipped level changed)"
 press Tab
 with_bar=$(shot "$id" editor-plain-bar)
 [ "$(pixels_differing "$plain" "$with_bar")" -gt 0 ] || fail "Tab showed no bar"
