@@ -90,6 +90,7 @@ bool StateGraph::explore(const PlayerState& start, StepMemo& steps, RouteTargets
     door.clear();
     coinBits.clear();
     parents.clear();
+    edgeStarts.clear();
     releaseIndex();
     rightmost = leftmost = start;
     const auto areaRows = static_cast<size_t>((area.areaBottom() - area.areaTop()) / kCell);
@@ -168,6 +169,13 @@ bool StateGraph::explore(const PlayerState& start, StepMemo& steps, RouteTargets
     if (complete) {
         // Without a stop every node was expanded; the end checkpoint closes the edges.
         edgeCheckpoint.push_back(static_cast<std::uint32_t>(edgeTo.size()));
+        if (nodes <= kWideNodes) {
+            std::vector<std::uint32_t> starts(nodes + 1, 0);
+            for (std::uint32_t node = 0; node < nodes; ++node) {
+                starts[node + 1] = starts[node] + movesOf(moveBits[node]);
+            }
+            edgeStarts = std::move(starts);
+        }
     }
     return complete;
 }

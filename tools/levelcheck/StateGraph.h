@@ -99,6 +99,9 @@ private:
     bool inArea(const PlayerState& state) const;
     // Edges of node as [first, last) into edgeTo.
     std::uint32_t edgesBegin(std::uint32_t node) const {
+        if (!edgeStarts.empty()) {
+            return edgeStarts[node];
+        }
         std::uint32_t edge = edgeCheckpoint[node / kCheckpoint];
         for (std::uint32_t k = node - node % kCheckpoint; k < node; ++k) {
             edge += movesOf(moveBits[k]);
@@ -160,7 +163,11 @@ private:
     IdArray nextAtPosition;
 
     // findNearest's parents, kept between calls.
-    mutable IdArray parents;
+    mutable std::vector<std::uint32_t> parents;
+    // Each node's first edge, for graphs of up to kWideNodes nodes (faster than
+    // counting from a checkpoint); empty for larger ones.
+    static constexpr std::uint32_t kWideNodes = 1000000;
+    std::vector<std::uint32_t> edgeStarts;
 };
 
 template <typename Ids>
@@ -225,24 +232,21 @@ std::uint32_t StateGraph::findNearest(std::uint32_t from, const std::vector<bool
                                       std::vector<std::uint32_t>& path) const {
     // Parents are kept between calls, all "none" (kLargest) between calls.
     if (parents.size() != size()) {
-        parents.resize(size());
-        for (std::uint32_t node = 0; node < size(); ++node) {
-            parents.set(node, IdArray::kLargest);
-        }
+        parents.assign(size(), kNone);
     }
     IdArray queue;
     queue.push(from);
-    parents.set(from, from);
+    parents[from] = from;
     std::uint32_t found = kNone;
     for (size_t head = 0; head < queue.size() && found == kNone; ++head) {
         const std::uint32_t node = queue[head];
         const std::uint32_t end = edgesEnd(node);
         for (std::uint32_t e = edgesBegin(node); e < end; ++e) {
             const std::uint32_t next = edgeTo[e];
-            if (parents[next] != IdArray::kLargest || !allowed[next]) {
+            if (parents[next] != kNone || !allowed[next]) {
                 continue;
             }
-            parents.set(next, node);
+            parents[next] = node;
             queue.push(next);
             if (goal(next)) {
                 tracePath(from, next, moves, path);
@@ -252,7 +256,7 @@ std::uint32_t StateGraph::findNearest(std::uint32_t from, const std::vector<bool
         }
     }
     for (size_t i = 0; i < queue.size(); ++i) {
-        parents.set(queue[i], IdArray::kLargest);
+        parents[queue[i]] = kNone;
     }
     return found;
 }

@@ -27,6 +27,11 @@ constexpr int kMaxWindowCells = 20;
 constexpr int kEmpty = 0;
 constexpr int kWall = 1;
 constexpr int kPlatform = 2;
+// Neighbourhood codes: two bits a cell, 4 x 4 cells from one left and above.
+constexpr int kKindBits = 2;
+constexpr std::uint32_t kKindMask = 3;
+constexpr int kAroundFirst = -1;
+constexpr int kAroundLast = 2;
 constexpr std::size_t kFirstSlots = 1 << 12;
 // Empty cells added beyond the grid: more than any window reaches past its cell.
 constexpr int kPadding = 4;
@@ -64,6 +69,51 @@ StepMemo::StepMemo(MoveSimulator& simulator_, const TileMap& map, bool shared)
     height = simulator.player().getHeight();
     // The probes reach at most one cell to the left and above.
     enabled = enabled && kProbeSide <= kCell && kProbeAbove <= kCell;
+    // When every window fits the 4 x 4 cells from one left and above the state's
+    // cell on, each cell's neighbourhood is coded once and a window is a mask.
+    neighbourhoods = (kCell - 1 + width + kProbeSide) / kCell <= kAroundLast &&
+                     (kCell - 1 + height + kProbeBelow) / kCell <= kAroundLast;
+    if (neighbourhoods) {
+        codeNeighbourhoods();
+    }
+}
+
+int StepMemo::kindAt(int column, int row) const {
+    if (column < 0 || row < 0 || column >= columns || row >= rows) {
+        return kEmpty;
+    }
+    return kinds[static_cast<std::size_t>(row) * columns + column];
+}
+
+void StepMemo::codeNeighbourhoods() {
+    around.assign(kinds.size(), 0);
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            std::uint32_t code = 0;
+            for (int dr = kAroundFirst; dr <= kAroundLast; ++dr) {
+                for (int dc = kAroundFirst; dc <= kAroundLast; ++dc) {
+                    code = code << kKindBits | static_cast<std::uint32_t>(kindAt(c + dc, r + dr));
+                }
+            }
+            around[static_cast<std::size_t>(r) * columns + c] = code;
+        }
+    }
+    for (int offsetY = 0; offsetY < kCell; ++offsetY) {
+        for (int offsetX = 0; offsetX < kCell; ++offsetX) {
+            const int left = offsetX - kProbeSide >= 0 ? 0 : -1;
+            const int right = (offsetX + width + kProbeSide) / kCell;
+            const int top = offsetY - kProbeAbove >= 0 ? 0 : -1;
+            const int bottom = (offsetY + height + kProbeBelow) / kCell;
+            std::uint32_t mask = 0;
+            for (int dr = kAroundFirst; dr <= kAroundLast; ++dr) {
+                for (int dc = kAroundFirst; dc <= kAroundLast; ++dc) {
+                    const bool inside = dr >= top && dr <= bottom && dc >= left && dc <= right;
+                    mask = mask << kKindBits | (inside ? kKindMask : 0u);
+                }
+            }
+            windowMasks[static_cast<std::size_t>(offsetY * kCell + offsetX)] = mask;
+        }
+    }
 }
 
 bool StepMemo::keyOf(const PlayerState& state, std::uint64_t& key) const {
@@ -89,6 +139,16 @@ bool StepMemo::keyOf(const PlayerState& state, std::uint64_t& key) const {
         return false;
     }
     std::uint64_t code = 0;
+    if (neighbourhoods) {
+        code = around[static_cast<std::size_t>(row) * columns + column] &
+               windowMasks[static_cast<std::size_t>(offsetY * kCell + offsetX)];
+        key = (code << kOffsetBits) | static_cast<std::uint64_t>(offsetX);
+        key = (key << kOffsetBits) | static_cast<std::uint64_t>(offsetY);
+        key = (key << kSpeedBits) |
+              static_cast<std::uint64_t>(static_cast<int>(units) + kSpeedOffset);
+        key += 1;
+        return true;
+    }
     for (int r = top; r <= bottom; ++r) {
         const std::uint8_t* line = kinds.data() + static_cast<std::size_t>(r) * columns;
         for (int c = left; c <= right; ++c) {

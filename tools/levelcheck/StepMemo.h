@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -52,13 +53,22 @@ private:
     // The key of state's kind of place, or false when it cannot be shared.
     bool keyOf(const PlayerState& state, std::uint64_t& key) const;
     void grow();
+    // The kind of a cell of the padded grid, empty outside it.
+    int kindAt(int column, int row) const;
+    // Fills around and windowMasks.
+    void codeNeighbourhoods();
 
     MoveSimulator& simulator;
     bool enabled;
     int columns = 0;  // of kinds: the grid and empty cells beyond it
     int rows = 0;
     std::vector<std::uint8_t> kinds;  // per cell: 0 empty, 1 wall, 2 platform
-    int width = 0;                    // the player's box
+    // Per cell: the kinds of the 4 x 4 cells from one left and above, two bits
+    // each; per offset in a cell: the bits of the cells its window covers.
+    bool neighbourhoods = false;
+    std::vector<std::uint32_t> around;
+    std::array<std::uint32_t, 32 * 32> windowMasks{};
+    int width = 0;  // the player's box
     int height = 0;
     struct Slot {
         std::uint64_t key = 0;  // 0: free
