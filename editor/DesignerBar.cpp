@@ -15,6 +15,11 @@ constexpr int kLabelLeft = kPictureInset + kPicture + 6;
 constexpr int kLabelTop = 9;
 constexpr int kStatusTop = 110;
 constexpr int kStatusLeft = 6;
+// The tools' line, and where a long one goes on in a second row.
+constexpr int kToolsTop = 128;
+constexpr int kToolsSecondTop = 144;
+// About the characters of the bar's font that fit across the window.
+constexpr std::size_t kToolsRowChars = 92;
 constexpr Uint8 kPaper = 224;  // the bar's light grey
 constexpr Uint8 kWhite = 255;
 constexpr Uint8 kGrey = 160;
@@ -90,6 +95,20 @@ void DesignerBar::draw(const BarStatus& status) {
         drawCode(i, CellTable::at(i).code == status.selectedCode);
     }
     text.draw(statusLine(status), kStatusLeft, kStatusTop);
+    if (!status.tools.empty()) {
+        std::string first = status.tools;
+        std::string second;
+        if (first.size() > kToolsRowChars) {
+            const std::size_t space = first.rfind(' ', kToolsRowChars);
+            const std::size_t cut = space == std::string::npos ? kToolsRowChars : space;
+            second = first.substr(cut + (space == std::string::npos ? 0 : 1));
+            first.resize(cut);
+        }
+        text.draw(first, kStatusLeft, kToolsTop);
+        if (!second.empty()) {
+            text.draw(second, kStatusLeft, kToolsSecondTop);
+        }
+    }
 }
 
 void DesignerBar::drawCode(int index, bool selected) {

@@ -17,17 +17,21 @@ struct BarStatus {
     int rows = 0;
     int firstColumn = 0;  // the view's first column, 0-based
     bool modified = false;
+    // The designer's tools: the proof's verdict, a play-test's outcome, or the
+    // finding under the pointer; empty draws nothing.
+    std::string tools;
 };
 
 // The designer's bar over the window's top rows, shown and hidden by Tab: every
 // code the editor places with its picture (magenta transparent), key and name, the
 // selected one outlined; below them the cell under the pointer as row:column
 // (1-based, as kestrun_levelcheck prints it), the level's size, the view's first
-// column and a mark for unsaved edits. Its pictures and font load when first shown.
+// column and a mark for unsaved edits; last the line of the designer's tools, in
+// two rows when it is long. Its pictures and font load when first shown.
 class DesignerBar {
 public:
-    // Height in pixels: the window's top four rows of cells.
-    static constexpr int kHeight = 128;
+    // Height in pixels: the window's top five rows of cells.
+    static constexpr int kHeight = 160;
 
     // The renderer is borrowed and must outlive the bar. Hidden at start.
     explicit DesignerBar(SDL_Renderer* renderer);

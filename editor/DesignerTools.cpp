@@ -22,6 +22,9 @@ void DesignerTools::setLive(bool on, const std::string& levelText, long long now
     }
     lastText.clear();
     gridChanged(levelText, nowMs);
+    if (!liveProof.isAvailable()) {
+        announce(liveProof.statusText());
+    }
 }
 
 void DesignerTools::gridChanged(const std::string& levelText, long long nowMs) {
@@ -92,10 +95,12 @@ void DesignerTools::startWatch() {
 void DesignerTools::frame(long long nowMs) {
     if (run.isRunning() && !run.poll()) {
         message = run.outcome();
-        std::printf("%s\n", message.c_str());
-        std::fflush(stdout);
+        announce(message);
     }
     const bool changed = liveProof.poll(nowMs);
+    if (changed && live && !liveProof.isBusy()) {
+        announce("proof: " + liveProof.statusText());
+    }
     if (watchWanted && changed && !liveProof.isBusy()) {
         startWatch();
     }
@@ -113,5 +118,17 @@ std::string DesignerTools::statusLine() const {
     if (!message.empty()) {
         return message;
     }
-    return live ? "proof: " + liveProof.statusText() : "";
+    if (!live) {
+        return "";
+    }
+    return liveProof.isAvailable() ? "proof: " + liveProof.statusText() : liveProof.statusText();
+}
+
+void DesignerTools::announce(const std::string& line) {
+    if (line == printed) {
+        return;
+    }
+    printed = line;
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
 }

@@ -11,7 +11,9 @@
 // play-test's window and F6 to watch the checker's route there. Both run on a
 // snapshot in a private folder; the level file is never written. While a
 // play-test window is open the editor waits for it (isPlaying()), drawing its
-// picture but taking no input; afterwards its bar tells how the run ended.
+// picture but taking no input; afterwards its bar tells how the run ended. Each
+// new verdict of the live proof and each play-test's outcome is also printed,
+// one line each, for a designer who keeps the terminal in view.
 class DesignerTools {
 public:
     // Grids larger than this (as text) are not proved live: the checker reads
@@ -50,6 +52,8 @@ public:
 
 private:
     void startWatch();
+    // Prints line unless it was the last printed.
+    void announce(const std::string& line);
 
     SnapshotFolder folder;
     LiveProof liveProof;
@@ -62,4 +66,5 @@ private:
     // What the last play-test or watch came to, until the grid changes.
     std::string message;
     std::string lastText;
+    std::string printed;
 };

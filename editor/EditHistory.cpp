@@ -20,6 +20,7 @@ void EditHistory::record(GridEdit edit) {
     edits.erase(edits.begin() + static_cast<std::ptrdiff_t>(done), edits.end());
     edits.push_back(std::move(edit));
     ++done;
+    ++changes;
 }
 
 bool EditHistory::undo(EditorMap& map) {
@@ -28,6 +29,7 @@ bool EditHistory::undo(EditorMap& map) {
     }
     --done;
     edits[done].revert(map);
+    ++changes;
     return true;
 }
 
@@ -37,6 +39,7 @@ bool EditHistory::redo(EditorMap& map) {
     }
     edits[done].apply(map);
     ++done;
+    ++changes;
     return true;
 }
 

@@ -25,6 +25,9 @@ public:
     bool isModified() const { return savedAt != done; }
     // Edits that undo can take back.
     std::size_t undoCount() const { return done; }
+    // Counts every change of the grid through the history (edits, undos and
+    // redos): a reader that saw the same count has seen the same grid.
+    std::size_t revision() const { return changes; }
 
 private:
     // No save point: the saved grid lay in a branch of edits that was dropped.
@@ -33,4 +36,5 @@ private:
     std::vector<GridEdit> edits;
     std::size_t done = 0;
     std::size_t savedAt = 0;
+    std::size_t changes = 0;
 };

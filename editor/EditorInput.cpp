@@ -89,6 +89,16 @@ bool EditorInput::consumeFullscreenRequest() {
     return requested;
 }
 
+void EditorInput::releaseAll() {
+    for (PressLatch& latch : latches) {
+        latch.release();
+        latch.consumePress();
+    }
+    leftHeld = false;
+    rightHeld = false;
+    fullscreenRequested = false;
+}
+
 int EditorInput::flagForKey(SDL_Keycode key) {
     switch (key) {
         case SDLK_ESCAPE:
@@ -124,6 +134,10 @@ int EditorInput::flagForKey(SDL_Keycode key) {
         case SDLK_LSHIFT:
         case SDLK_RSHIFT:
             return FlagShift;
+        case SDLK_F5:
+            return FlagF5;
+        case SDLK_F6:
+            return FlagF6;
         default: {
             const int row = CellTable::indexOfEditorKey(key);
             return row >= 0 ? FlagFirstCode + row : -1;

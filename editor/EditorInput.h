@@ -30,6 +30,8 @@ enum EditorFlag : int {
     FlagRightCtrl,        // the other Ctrl, read as held
     FlagShift,            // either Shift, read as held: paints and redoes
     FlagMouseRight,       // right mouse button: empties a cell, consumed
+    FlagF5,               // plays the grid in the play-test, consumed
+    FlagF6,               // watches the checker's route in the play-test, consumed
     FlagAllCount
 };
 
@@ -73,6 +75,10 @@ public:
     // True once per F11 or Alt+Return press polled since the last call; those keys
     // drive no flag.
     bool consumeFullscreenRequest();
+    // Forgets every press and held key or button, as if all were released
+    // unseen: for the time the editor took no input (a play-test window had the
+    // keyboard, and its releases never came here).
+    void releaseAll();
 
 private:
     // The flag a key drives, or -1 for keys that drive nothing.

@@ -68,6 +68,8 @@ public:
     // the level, the level's last 640 pixels (or the left edge) beyond its end.
     void updateCamera(int focus);
 
+    // The level file's path, as given.
+    const std::string& filePath() const { return path; }
     // Number of rows, file lines in file order.
     int rowCount() const { return static_cast<int>(rows.size()); }
     // Cells in row i; 0 for a row the grid does not have.

@@ -1,10 +1,13 @@
 #include "editor/LevelDesigner.h"
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 #include <vector>
 
 #include "common/CellTable.h"
+#include "editor/EditorLevelFile.h"
+#include "editor/ProofOverlay.h"
 
 namespace {
 constexpr int kWindowWidth = 640;
@@ -18,10 +21,33 @@ constexpr int kHalfView = kWindowWidth / 2;
 char copyOf(char cell) {
     return CellTable::of(cell).spawn == CellSpawn::Nothing ? cell : CellTable::kEmptyCode;
 }
+
+// Milliseconds on a clock that only moves forward.
+long long nowMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// The grid as the file would hold it.
+std::string levelText(const EditorMap& map) {
+    std::vector<std::string> rows;
+    rows.reserve(static_cast<std::size_t>(map.rowCount()));
+    for (int r = 0; r < map.rowCount(); ++r) {
+        rows.push_back(map.rowText(r));
+    }
+    return EditorLevelFile::join(rows);
+}
+
+// The level file's name without its folders, for the play-test's title.
+std::string fileName(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
 }  // namespace
 
-LevelDesigner::LevelDesigner(EditorInput& input_, EditorMap& map_, SDL_Renderer* renderer)
-    : input(input_), map(map_), bar(renderer) {}
+LevelDesigner::LevelDesigner(EditorInput& input_, EditorMap& map_, SDL_Renderer* renderer_)
+    : input(input_), map(map_), bar(renderer_), renderer(renderer_) {}
 
 bool LevelDesigner::cellAt(EditorPoint at, int& row, int& column) const {
     return at.x < kWindowWidth && at.y < kWindowHeight && !bar.covers(at) &&
@@ -106,6 +132,47 @@ void LevelDesigner::step() {
     continueStroke();
     undoKeys();
     reshapeKeys();
+    toolKeys();
+}
+
+void LevelDesigner::toolKeys() {
+    const long long now = nowMs();
+    if (bar.isShown() != tools.isLive()) {
+        tools.setLive(bar.isShown(), levelText(map), now);
+        toldRevision = history.revision();
+    } else if (history.revision() != toldRevision && !stroke.isActive()) {
+        // A stroke is told once, when it ends.
+        tools.gridChanged(levelText(map), now);
+        toldRevision = history.revision();
+    }
+    if (input.consumePress(FlagF5)) {
+        tools.play(levelText(map), fileName(map.filePath()));
+    }
+    if (input.consumePress(FlagF6)) {
+        tools.watch(levelText(map), fileName(map.filePath()), now);
+    }
+    tools.frame(now);
+}
+
+void LevelDesigner::waitFrame() {
+    input.releaseAll();
+    tools.frame(nowMs());
+}
+
+std::string LevelDesigner::toolsLine() const {
+    int row = 0;
+    int column = 0;
+    if (tools.isLive() && !tools.isPlaying() && cellAt(input.pointerPosition(), row, column)) {
+        const ProofMark* mark = tools.proof().report().markAt(row, column);
+        if (mark != nullptr) {
+            const char* severity = mark->severity == 'e'   ? "error"
+                                   : mark->severity == 'w' ? "warning"
+                                                           : "note";
+            return std::to_string(row + 1) + ":" + std::to_string(column + 1) + ": " + severity +
+                   ": " + mark->text;
+        }
+    }
+    return tools.statusLine();
 }
 
 void LevelDesigner::continueStroke() {
@@ -196,6 +263,10 @@ void LevelDesigner::draw(char selectedCode) {
     if (!bar.isShown()) {
         return;
     }
+    if (tools.isLive() && tools.proof().hasReport()) {
+        ProofOverlay::draw(renderer, tools.proof().report(), tools.proof().isStale(),
+                           map.getCameraX(), DesignerBar::kHeight / map.tileHeight());
+    }
     BarStatus status;
     status.selectedCode = selectedCode;
     const EditorPoint pointer = input.pointerPosition();
@@ -207,5 +278,6 @@ void LevelDesigner::draw(char selectedCode) {
     status.rows = map.rowCount();
     status.firstColumn = map.getCameraX() / map.tileWidth();
     status.modified = history.isModified();
+    status.tools = toolsLine();
     bar.draw(status);
 }

@@ -54,6 +54,13 @@ bool LevelEditor::runLoopPass() {
         return false;
     }
     input.pollEvents();
+    if (designer != nullptr && designer->isWaiting()) {
+        // A play-test window has the keyboard: the picture stays drawn, and
+        // nothing typed here meanwhile acts once it ends.
+        designer->waitFrame();
+        render();
+        return true;
+    }
     // Left Ctrl + S typed quickly may be down and up again within one poll.
     if (input.isDownOrTapped(FlagLeftCtrl) && input.consumePress(FlagS)) {
         saveLevel();
