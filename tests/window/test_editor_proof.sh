@@ -4,7 +4,8 @@
 # completable and draws the route; a click that takes a coin away makes the
 # verdict an error, Ctrl+Z brings back "completable"; F5 opens the play-test on
 # the unsaved grid and Escape there comes back to the editor, the level file
-# unchanged. A level with a bottomless pit gets its mark. The editor alone in a
+# unchanged; F6 watches the route to the door. A level with a bottomless pit gets
+# its mark. The editor alone in a
 # folder, without the tools beside it, still edits and saves, and says the
 # proof is unavailable. Leaves a screenshot of the proof on a shipped level in
 # the build folder (and docs/editor-proof.png with KESTRUN_UPDATE_DOCS=1).
@@ -122,6 +123,11 @@ wait_log "play-test left before the level ended" 15 "$mark" >/dev/null ||
 cmp -s "$level" "$scratch/small-before.txt" || fail "F5 wrote the level file"
 focus_window "$id"
 kill -0 "$editor_pid" 2>/dev/null || fail "the editor ended with the play-test"
+# F6 watches the checker's route to the door; the watch ends by itself.
+mark=$(log_lines)
+press F6
+wait_log "completed: " 40 "$mark" >/dev/null || fail "F6 did not watch the route to the door"
+focus_window "$id"
 chord Control_L s
 for _ in $(seq 1 50); do
     cmp -s "$level" "$scratch/small-before.txt" || break
