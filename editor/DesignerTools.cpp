@@ -109,6 +109,14 @@ void DesignerTools::frame(long long nowMs) {
     }
 }
 
+void DesignerTools::stopPlaying() {
+    if (run.isRunning()) {
+        run.cancel();
+        message = "play-test ended from the editor";
+        announce(message);
+    }
+}
+
 void DesignerTools::cancel() {
     run.cancel();
     liveProof.stop();

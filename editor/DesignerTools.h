@@ -41,6 +41,8 @@ public:
     void frame(long long nowMs);
     // Ends a play-test still open (the editor is going away).
     void cancel();
+    // Ends the play-test window from the editor (Escape there), and says so.
+    void stopPlaying();
 
     // True while a play-test window is open: the editor takes no input then.
     bool isPlaying() const { return run.isRunning(); }

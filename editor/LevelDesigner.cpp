@@ -155,6 +155,10 @@ void LevelDesigner::toolKeys() {
 }
 
 void LevelDesigner::waitFrame() {
+    // Escape in the editor's own window ends a play-test that will not end itself.
+    if (input.isDownOrTapped(FlagEscape)) {
+        tools.stopPlaying();
+    }
     input.releaseAll();
     tools.frame(nowMs());
 }

@@ -41,7 +41,8 @@ public:
     // True while a play-test window is open: the editor then takes no input and
     // calls waitFrame() instead of its editing steps.
     bool isWaiting() const { return tools.isPlaying(); }
-    // One frame of waiting for the play-test, never blocking.
+    // One frame of waiting for the play-test, never blocking; Escape pressed in the
+    // editor's window meanwhile ends the play-test rather than the editor.
     void waitFrame();
     // The scroll focus after Home, End, Page Up or Page Down; scrollX otherwise.
     int moveView(int scrollX);

@@ -32,14 +32,20 @@ bool LiveProof::poll(long long nowMs) {
         return false;
     }
     if (checker.isRunning()) {
-        if (checker.poll()) {
+        if (checker.poll() && nowMs - startedAtMs >= kMaxCheckMs) {
+            checker.cancel();
+            failure =
+                "the checker did not answer within " + std::to_string(kMaxCheckMs / 1000) + " s";
+            return true;
+        }
+        if (checker.isRunning()) {
             return false;
         }
         readAnswer();
         return true;
     }
     if (waiting && nowMs >= dueAtMs) {
-        startCheck();
+        startCheck(nowMs);
         return true;
     }
     return false;
@@ -51,8 +57,9 @@ void LiveProof::stop() {
     stale = true;
 }
 
-void LiveProof::startCheck() {
+void LiveProof::startCheck(long long nowMs) {
     waiting = false;
+    startedAtMs = nowMs;
     std::string problem;
     ::unlink(folder.pathOf(kAnswerName).c_str());
     ::unlink(folder.pathOf(kRouteName).c_str());

@@ -16,6 +16,9 @@ class LiveProof {
 public:
     // The pause after the last change before a check starts.
     static constexpr long long kPauseMs = 250;
+    // A check still running after this long is ended: the checker gives up by
+    // itself after 60 s, so one still running has hung.
+    static constexpr long long kMaxCheckMs = 90000;
     // Largest machine output read back.
     static constexpr std::size_t kMaxOutputBytes = 64u << 20;
 
@@ -51,7 +54,7 @@ public:
     bool isBusy() const { return checker.isRunning() || waiting; }
 
 private:
-    void startCheck();
+    void startCheck(long long nowMs);
     void readAnswer();
 
     std::string program;
@@ -60,6 +63,7 @@ private:
     std::string pendingText;
     bool waiting = false;
     long long dueAtMs = 0;
+    long long startedAtMs = 0;
     bool stale = true;
     bool answered = false;
     std::string failure;

@@ -143,6 +143,10 @@ TEST(ToolRunTest, ProofWaitsForThePauseAndANewerEditCancelsTheCheck) {
     proof.gridChanged("X\n", 1000);
     EXPECT_FALSE(proof.poll(1000 + LiveProof::kPauseMs - 1));
     EXPECT_TRUE(proof.poll(1000 + LiveProof::kPauseMs));
+    // A check that hangs is ended in time, and says so.
+    EXPECT_TRUE(proof.poll(1000 + LiveProof::kPauseMs + LiveProof::kMaxCheckMs));
+    EXPECT_TRUE(noChildLeft());
+    EXPECT_EQ(proof.statusText(), "the checker did not answer within 90 s");
     // The hanging check of the old grid gives way to the newer one.
     proof.gridChanged("E\n", 2000);
     EXPECT_TRUE(noChildLeft());
