@@ -58,7 +58,8 @@ void timeHudFrame(benchmark::State& state) {
     SDL_Renderer* renderer = level.getRenderer();
     for (auto _ : state) {
         SDL_RenderClear(renderer);
-        player->getHud().update();
+        player->getHud().step();
+        player->getHud().draw();
         SDL_RenderPresent(renderer);
     }
     state.SetItemsProcessed(state.iterations());

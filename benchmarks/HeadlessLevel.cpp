@@ -1,9 +1,8 @@
 #include "benchmarks/HeadlessLevel.h"
 
 #include "game/media/AudioManager.h"
-#include "game/shell/FrameTime.h"
-#include "game/shell/KeyTable.h"
 #include "game/world/LevelPlay.h"
+#include "game/world/LevelSession.h"
 
 namespace {
 constexpr int kWindowWidth = 640;
@@ -15,11 +14,11 @@ HeadlessLevel::HeadlessLevel() {
     window = SDL_CreateWindow("benchmark", 0, 0, kWindowWidth, kWindowHeight, 0);
     renderer = SDL_CreateRenderer(window, -1, 0);
     audio = std::make_unique<AudioManager>();
-    levelPlay = std::make_unique<LevelPlay>(renderer, keys, nullptr, audio.get(), *this);
+    session = std::make_unique<LevelSession>(renderer, audio.get());
 }
 
 HeadlessLevel::~HeadlessLevel() {
-    levelPlay.reset();
+    session.reset();
     audio.reset();
     if (renderer != nullptr) {
         SDL_DestroyRenderer(renderer);
@@ -30,21 +29,24 @@ HeadlessLevel::~HeadlessLevel() {
 }
 
 void HeadlessLevel::load(const std::string& path) {
-    levelPlay->loadLevelFile(path);
+    session->loadLevelFile(path);
 }
 
 void HeadlessLevel::holdKey(KeyFlag flag) {
-    keys.handleKeyEvent(KeyTable::eventOf(flag, true));
+    session->keyDown(flag);
 }
 
 void HeadlessLevel::step() {
-    deltaTime = kStepSeconds;
     SDL_SetRenderDrawColor(renderer, kClearShade, kClearShade, kClearShade, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(renderer);
-    levelPlay->update();
+    session->step(LevelSession::Drawing::Drawn);
     SDL_RenderPresent(renderer);
 }
 
-void HeadlessLevel::showLevelEnd(int /*score*/, float /*seconds*/, LevelOutcome /*outcome*/) {
-    ++ends;
+LevelPlay& HeadlessLevel::level() {
+    return session->level();
+}
+
+int HeadlessLevel::endCount() const {
+    return static_cast<int>(session->ends().size());
 }

@@ -15,8 +15,8 @@ BirdEnemy::BirdEnemy(SDL_Renderer* renderer_, const std::string& firstFramePath,
     addFrame("assets/sprites/birdenemy/bird_anim_2.bmp");
 }
 
-void BirdEnemy::update(Player* player) {
-    Character::update(player);
+void BirdEnemy::step(Player* player) {
+    Character::step(player);
     if (player == nullptr) {
         return;
     }

@@ -14,8 +14,8 @@ public:
     BirdEnemy(SDL_Renderer* renderer, const std::string& firstFramePath, int x, int y,
               TileMap* tileMap);
 
-    // Draws; with a player, chases it and hurts it on contact.
-    void update(Player* player) override;
+    // With a player, chases it and hurts it on contact (drawn first by update).
+    void step(Player* player) override;
     // One path-following step toward the player: horizontal move, then vertical.
     void chase(Player& player);
     SDL_Point getTarget() const { return SDL_Point{targetX, targetY}; }

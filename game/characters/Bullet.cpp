@@ -37,9 +37,17 @@ Bullet::Bullet(SDL_Renderer* renderer_, const std::string& path, int x_, int y_,
 Bullet::~Bullet() = default;
 
 void Bullet::update() {
-    x = saturate(std::int64_t{x} + speed);
+    step();
+    draw();
+}
+
+void Bullet::draw() {
     const int cameraX = tileMap == nullptr ? 0 : tileMap->getCameraX();
     sprite->draw(saturate(std::int64_t{x} - cameraX), y);
+}
+
+void Bullet::step() {
+    x = saturate(std::int64_t{x} + speed);
     lifetime = static_cast<float>(lifetime - deltaTime);
     if (lifetime < 0.0f) {
         dead = true;

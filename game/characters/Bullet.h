@@ -23,9 +23,11 @@ public:
     Bullet(const Bullet&) = delete;
     Bullet& operator=(const Bullet&) = delete;
 
-    // One step: move, draw unmirrored, age; spent when the lifetime runs out or when
-    // (x, y) or (x + w, y) lies in a wall after the move.
+    // step, then draws the bullet unmirrored where it moved to.
     void update();
+    // One step without drawing: move, age; spent when the lifetime runs out or when
+    // (x, y) or (x + w, y) lies in a wall after the move.
+    void step();
     // Damages the first listed enemy whose box overlaps the bullet's (touching
     // counts) and marks the bullet spent; true if one was hit. Ignores either side's
     // dead flag. Null entries are skipped.
@@ -38,6 +40,8 @@ public:
     SDL_Point getPosition() const { return SDL_Point{x, y}; }
 
 private:
+    void draw();
+
     [[maybe_unused]] SDL_Renderer* renderer;  // borrowed
     std::unique_ptr<Sprite> sprite;
     TileMap* tileMap;

@@ -81,6 +81,11 @@ int Character::getHeight() const {
     return currentFrame().getHeight();
 }
 
+SDL_Point Character::getFrameSize(int index) const {
+    const Sprite& frame = *frames[static_cast<size_t>(index)];
+    return SDL_Point{frame.getWidth(), frame.getHeight()};
+}
+
 void Character::setPosition(int newX, int newY) {
     x = newX;
     y = newY;
@@ -224,7 +229,11 @@ void Character::draw() {
     currentFrame().draw(shifted(x, -std::int64_t{cameraX()}), y, facing);
 }
 
-void Character::update(Player* /*player*/) {
-    tickAnimation();
+void Character::update(Player* player) {
     draw();
+    step(player);
+}
+
+void Character::step(Player* /*player*/) {
+    tickAnimation();
 }

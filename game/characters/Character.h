@@ -40,8 +40,13 @@ public:
     // Moves by (dx, dy); when blocked, backs off horizontally to the last free pixel
     // and drops dy. Faces right only when dx > 0.
     virtual void move(int dx, int dy);
-    // One level step: the base ticks the animation and draws; player is ignored.
+    // One level step, drawn: the character as the step finds it, then step. The
+    // player overrides it to draw after its step.
     virtual void update(Player* player);
+    // One level step without drawing, the logic of update: the base ticks the
+    // animation and ignores player; the enemies add their moves. Sessions nobody
+    // watches call it alone.
+    virtual void step(Player* player);
 
     // Loads a frame from path and appends it to the animation.
     void addFrame(const std::string& path);
@@ -91,6 +96,8 @@ public:
     int getFrameIndex() const { return frameIndex; }
     // Number of animation frames.
     int frameCount() const { return static_cast<int>(frames.size()); }
+    // Width (x) and height (y) of animation frame index, 0 .. frameCount() - 1.
+    SDL_Point getFrameSize(int index) const;
     // kFlyingEnemy, kPlayerKind or kWalkingEnemy.
     int getKind() const { return kind; }
 

@@ -10,8 +10,8 @@ DumbEnemy::DumbEnemy(SDL_Renderer* renderer_, const std::string& firstFramePath,
     addFrame("assets/sprites/dumbenemy/dumb_anim_3.bmp");
 }
 
-void DumbEnemy::update(Player* player) {
-    Character::update(player);
+void DumbEnemy::step(Player* player) {
+    Character::step(player);
     applyGravity();
     if (player != nullptr && overlaps(*player)) {
         player->adjustHealth(kContactDamage);

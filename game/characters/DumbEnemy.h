@@ -12,6 +12,6 @@ public:
     DumbEnemy(SDL_Renderer* renderer, const std::string& firstFramePath, int x, int y,
               TileMap* tileMap);
 
-    // Draws, falls, hurts an overlapping player, then patrols one pixel.
-    void update(Player* player) override;
+    // Falls, hurts an overlapping player, then patrols one pixel (drawn first by update).
+    void step(Player* player) override;
 };

@@ -29,8 +29,16 @@ Pickup::Pickup(SDL_Renderer* renderer_, const std::string& path, int x_, int y_,
 Pickup::~Pickup() = default;
 
 void Pickup::update(Player* player) {
+    draw();
+    step(player);
+}
+
+void Pickup::draw() {
     const std::int64_t camera = tileMap == nullptr ? 0 : tileMap->getCameraX();
     sprite->draw(static_cast<int>(std::clamp<std::int64_t>(x - camera, INT_MIN, INT_MAX)), y);
+}
+
+void Pickup::step(Player* player) {
     if (player != nullptr) {
         tryCollect(*player);
     }

@@ -24,9 +24,10 @@ public:
     Pickup(const Pickup&) = delete;
     Pickup& operator=(const Pickup&) = delete;
 
-    // Draws the pickup (with the camera at 0 without a tile map) and, with a player,
-    // tries to be collected.
+    // Draws the pickup (with the camera at 0 without a tile map), then step.
     void update(Player* player);
+    // With a player, tries to be collected; draws nothing.
+    void step(Player* player);
     // True when the player touches it now (touching edges count): applies the
     // effect, plays the sound and marks it collected.
     bool tryCollect(Player& player);
@@ -34,6 +35,8 @@ public:
     bool isCollected() const { return collected; }
 
 private:
+    void draw();
+
     [[maybe_unused]] SDL_Renderer* renderer;  // kept with the other borrowed handles
     int x;
     int y;

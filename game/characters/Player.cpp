@@ -35,31 +35,40 @@ Player::~Player() {
     hud.reset();
 }
 
-void Player::update(Player*) {
-    applyGravity();
-    tickAnimation();
-    if (velocityY < kTerminalFallSpeed) {
-        velocityY += kExtraGravity;
+void Player::fall(Character& character) {
+    character.applyGravity();
+    if (character.getVelocityY() < kTerminalFallSpeed) {
+        character.setVelocityY(character.getVelocityY() + kExtraGravity);
     }
+}
+
+void Player::update(Player* player) {
+    step(player);
+    hud->draw();
+    if (shownThisStep) {
+        draw();
+        ++drawCount;
+    }
+}
+
+void Player::step(Player*) {
+    // The animation timer and the speed are independent: ticking before or after
+    // the extra gravity is the same.
+    fall(*this);
+    tickAnimation();
     fireTimer -= static_cast<float>(deltaTime);
     if (fireTimer < 0.0f) {
         fireTimer = fireCooldown;
         canFire = true;
     }
-    hud->update();
+    hud->step();
     if (tileMap != nullptr) {
         tileMap->updateCamera(x, y);
     }
-    if (vulnerable) {
-        draw();
-        ++drawCount;
-    } else {
+    if (!vulnerable) {
         ++blinkCounter;
-        if (blinkCounter % kBlinkPeriod == 0) {
-            draw();
-            ++drawCount;
-        }
     }
+    shownThisStep = vulnerable || blinkCounter % kBlinkPeriod == 0;
     invulnerableTimer -= static_cast<float>(deltaTime);
     if (!vulnerable && invulnerableTimer <= 0.0f) {
         vulnerable = true;

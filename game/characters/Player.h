@@ -25,9 +25,17 @@ public:
     // Deletes the HUD, then the frames.
     ~Player() override;
 
-    // One step: gravity (doubled), fire permission, HUD, camera, blinking draw,
-    // protection. The argument is ignored.
+    // One step, then its picture: the HUD, and the player unless blinking hides it.
+    // The argument is ignored.
     void update(Player* player) override;
+    // One step without drawing: fall, fire permission, HUD timer, camera, blink
+    // count, protection. The argument is ignored.
+    void step(Player* player) override;
+    // The movement of the player's step: the shared gravity, then a second half
+    // pixel of speed while falling slower than the terminal speed, so the player
+    // falls twice as fast as a walker. The route checker moves its simulated
+    // player with it; tests move stand-ins of the player's box with it.
+    static void fall(Character& character);
     // A new bullet at the player's top-left along its facing, owned by the caller;
     // null without permission or charges (a refused shot costs nothing).
     std::unique_ptr<Bullet> fire();
@@ -59,6 +67,8 @@ private:
     float invulnerableDuration = kProtection;
     bool vulnerable = true;
     int blinkCounter = 0;
+    // Whether the latest step shows the player (not hidden by blinking).
+    bool shownThisStep = true;
     std::unique_ptr<Hud> hud;
     AudioManager* audio;
     int drawCount = 0;

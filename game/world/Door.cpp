@@ -22,8 +22,16 @@ Door::Door(SDL_Renderer* renderer_, const std::string& path, int x_, int y_, Lev
 Door::~Door() = default;
 
 void Door::update(Player* player) {
+    draw();
+    step(player);
+}
+
+void Door::draw() {
     const std::int64_t camera = tileMap == nullptr ? 0 : tileMap->getCameraX();
     sprite->draw(static_cast<int>(std::clamp<std::int64_t>(x - camera, INT_MIN, INT_MAX)), y);
+}
+
+void Door::step(Player* player) {
     if (player != nullptr && player->getScore() >= kRequiredScore && overlaps(*player)) {
         levelPlay->reportLevelEnd(player->getScore(), player->getTime(), LevelOutcome::Completed);
     }

@@ -23,15 +23,19 @@ public:
     Door(const Door&) = delete;
     Door& operator=(const Door&) = delete;
 
-    // Draws the door and reports completion when the player goes through it;
-    // player may be null.
+    // Draws the door, then step.
     void update(Player* player);
+    // Reports completion when the player goes through it; player may be null.
+    // Draws nothing.
+    void step(Player* player);
     // Whether the door's box and the player's overlap, touching edges included; a
     // door without a picture counts as its whole cell.
     bool overlaps(const Player& player) const;
     SDL_Point getPosition() const { return SDL_Point{x, y}; }
 
 private:
+    void draw();
+
     [[maybe_unused]] SDL_Renderer* renderer;  // kept with the other borrowed handles
     std::unique_ptr<Sprite> sprite;
     int x;

@@ -30,8 +30,11 @@ Hud::Hud(SDL_Renderer* renderer_, Player* player_)
 
 Hud::~Hud() = default;
 
-void Hud::update() {
+void Hud::step() {
     timer += static_cast<float>(deltaTime);
+}
+
+void Hud::draw() {
     std::snprintf(timerText, sizeof timerText, "Timer: %.2f", static_cast<double>(timer));
     text->setText(timerTextId, timerText);
     std::snprintf(scoreText, sizeof scoreText, "Score: %i", player->getScore());

@@ -21,8 +21,11 @@ public:
     Hud(const Hud&) = delete;
     Hud& operator=(const Hud&) = delete;
 
-    // Once per player step: advances the timer by deltaTime and draws the HUD.
-    void update();
+    // Once per player step: advances the timer by deltaTime; draws nothing.
+    void step();
+    // Draws the score, the timer, the charges and the health bar as they stand;
+    // called by the player's update after its step.
+    void draw();
     // Seconds spent in the level.
     float getTimer() const { return timer; }
     // Sets the timer, for tests and tools that start a level part-way.

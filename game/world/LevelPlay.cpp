@@ -121,19 +121,29 @@ void LevelPlay::spawnEntities() {
 }
 
 void LevelPlay::update() {
-    tileMap->render();
-    if (player != nullptr) {
-        updatePlayer();
-    }
-    if (door != nullptr) {
-        door->update(player.get());
-    }
-    updateEnemies();
-    updatePickups();
-    updateBullets();
+    advance(true);
 }
 
-void LevelPlay::updatePlayer() {
+void LevelPlay::step() {
+    advance(false);
+}
+
+void LevelPlay::advance(bool drawn) {
+    if (drawn) {
+        tileMap->render();
+    }
+    if (player != nullptr) {
+        updatePlayer(drawn);
+    }
+    if (door != nullptr) {
+        drawn ? door->update(player.get()) : door->step(player.get());
+    }
+    updateEnemies(drawn);
+    updatePickups(drawn);
+    updateBullets(drawn);
+}
+
+void LevelPlay::updatePlayer(bool drawn) {
     if (keyState.isDown(KeyRight)) {
         player->move(speed, 0);
     }
@@ -154,19 +164,19 @@ void LevelPlay::updatePlayer() {
     if (keyState.consumePress(KeyDown)) {
         player->move(0, kStepDown);
     }
-    player->update(nullptr);
+    drawn ? player->update(nullptr) : player->step(nullptr);
     if (player->isDead()) {
         playSound(AudioManager::kPlayerDeathSound);
         reportLevelEnd(player->getScore(), player->getTime(), LevelOutcome::Died);
     }
 }
 
-void LevelPlay::updateEnemies() {
+void LevelPlay::updateEnemies(bool drawn) {
     // Every enemy in the list at the start of the step is updated exactly once;
     // the dead are removed together afterwards, so none is skipped.
     std::vector<bool> dead(enemies.size(), false);
     for (size_t i = 0; i < enemies.size(); ++i) {
-        enemies[i]->update(player.get());
+        drawn ? enemies[i]->update(player.get()) : enemies[i]->step(player.get());
         if (enemies[i]->isDead()) {
             dead[i] = true;
             playSound(AudioManager::kEnemyDeathSound);
@@ -175,19 +185,19 @@ void LevelPlay::updateEnemies() {
     removeMarked(enemies, dead);
 }
 
-void LevelPlay::updatePickups() {
+void LevelPlay::updatePickups(bool drawn) {
     std::vector<bool> collected(pickups.size(), false);
     for (size_t i = 0; i < pickups.size(); ++i) {
-        pickups[i]->update(player.get());
+        drawn ? pickups[i]->update(player.get()) : pickups[i]->step(player.get());
         collected[i] = pickups[i]->isCollected();
     }
     removeMarked(pickups, collected);
 }
 
-void LevelPlay::updateBullets() {
+void LevelPlay::updateBullets(bool drawn) {
     std::vector<bool> spent(bullets.size(), false);
     for (size_t i = 0; i < bullets.size(); ++i) {
-        bullets[i]->update();
+        drawn ? bullets[i]->update() : bullets[i]->step();
         std::vector<Character*> targets;
         targets.reserve(enemies.size());
         for (const auto& enemy : enemies) {

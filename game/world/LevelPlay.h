@@ -45,6 +45,9 @@ public:
     void loadLevelFile(const std::string& path);
     // One step: moves and draws everything.
     void update();
+    // The same step without drawing: every object's step in update's order, for
+    // sessions that nobody watches.
+    void step();
     // Passes the end of the level on to the Game (or listener).
     void reportLevelEnd(int score, float seconds, LevelOutcome outcome);
     int getLevelIndex() const { return levelIndex; }
@@ -60,10 +63,13 @@ public:
 private:
     void clearLevel();
     void spawnEntities();
-    void updatePlayer();
-    void updateEnemies();
-    void updatePickups();
-    void updateBullets();
+    // The one sequence of a step; drawn says whether the objects' update (which
+    // draws) or their step (which does not) is called.
+    void advance(bool drawn);
+    void updatePlayer(bool drawn);
+    void updateEnemies(bool drawn);
+    void updatePickups(bool drawn);
+    void updateBullets(bool drawn);
     void playSound(const char* path);
 
     SDL_Renderer* renderer;

@@ -8,12 +8,10 @@
 
 #include "game/characters/Player.h"
 #include "game/media/AudioManager.h"
-#include "game/shell/FrameTime.h"
 #include "game/shell/KeyState.h"
-#include "game/shell/KeyTable.h"
 #include "game/world/Door.h"
-#include "game/world/LevelEndListener.h"
 #include "game/world/LevelPlay.h"
+#include "game/world/LevelSession.h"
 #include "game/world/TileMap.h"
 #include "tests/fuzz/FuzzInput.h"
 #include "tests/fuzz/InRepository.h"
@@ -21,7 +19,6 @@
 namespace {
 
 constexpr int kSteps = 40;
-constexpr double kStepSeconds = 0.016;
 constexpr int kWindowWidth = 640;
 constexpr int kWindowHeight = 480;
 // The keys a player uses in a level; each step one input byte holds each down
@@ -50,13 +47,6 @@ PlayWorld& playWorld() {
     }();
     return *world;
 }
-
-// Records every level end.
-class EndRecorder : public LevelEndListener {
-public:
-    void showLevelEnd(int, float, LevelOutcome outcome) override { outcomes.push_back(outcome); }
-    std::vector<LevelOutcome> outcomes;
-};
 
 // What the cells of a file must give, counted from the bytes by the same rules
 // as the level format: rows split at LF with a CR before the LF dropped.
@@ -120,10 +110,14 @@ void checkSpawned(LevelPlay& level, const Census& census) {
     FuzzInput::require(level.getBullets().empty(), "a fresh level has no bullets");
 }
 
-void pressKeys(KeyState& keys, std::uint8_t bits) {
+void pressKeys(LevelSession& session, std::uint8_t bits) {
     unsigned bit = 0;
     for (KeyFlag flag : kPlayKeys) {
-        keys.handleKeyEvent(KeyTable::eventOf(flag, ((bits >> bit++) & 1u) != 0));
+        if (((bits >> bit++) & 1u) != 0) {
+            session.keyDown(flag);
+        } else {
+            session.keyUp(flag);
+        }
     }
 }
 
@@ -134,32 +128,31 @@ int fuzzLevelPlay(const std::uint8_t* data, std::size_t size) {
     PlayWorld& world = playWorld();
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     FuzzInput::writeFile(world.levelPath, bytes);
-    KeyState keys;
-    EndRecorder ends;
-    LevelPlay level(world.renderer, keys, nullptr, world.audio, ends);
-    level.loadLevelFile(world.levelPath);
+    LevelSession session(world.renderer, world.audio);
+    session.loadLevelFile(world.levelPath);
+    LevelPlay& level = session.level();
     const Census census = censusOf(bytes);
     checkSpawned(level, census);
 
     FuzzInput input(data, size);
     for (int step = 0; step < kSteps; ++step) {
-        pressKeys(keys, input.nextByte());
+        pressKeys(session, input.nextByte());
         const std::size_t enemies = level.getEnemies().size();
         const std::size_t pickups = level.getPickups().size();
         const std::size_t bullets = level.getBullets().size();
-        deltaTime = kStepSeconds;
         SDL_RenderClear(world.renderer);
-        level.update();
+        session.step(LevelSession::Drawing::Drawn);
         // As presenting does each frame, so queued draw commands are recycled.
         SDL_RenderFlush(world.renderer);
         FuzzInput::require(level.getEnemies().size() <= enemies, "a step adds no enemy");
         FuzzInput::require(level.getPickups().size() <= pickups, "a step adds no pickup");
         FuzzInput::require(level.getBullets().size() <= bullets + 1, "one shot per step at most");
     }
-    for (LevelOutcome outcome : ends.outcomes) {
-        FuzzInput::require(outcome == LevelOutcome::Died || outcome == LevelOutcome::Completed,
-                           "ends are deaths or doors");
+    for (const LevelEnd& end : session.ends()) {
+        FuzzInput::require(
+            end.outcome == LevelOutcome::Died || end.outcome == LevelOutcome::Completed,
+            "ends are deaths or doors");
     }
-    FuzzInput::require(census.players > 0 || ends.outcomes.empty(), "no end without a player");
+    FuzzInput::require(census.players > 0 || session.ends().empty(), "no end without a player");
     return 0;
 }

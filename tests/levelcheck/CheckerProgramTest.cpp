@@ -132,7 +132,7 @@ TEST_P(ShippedLevelTest, HasNoErrorsAndItsRouteReplaysToTheDoor) {
     harness.loadLevelFile(folder.path() + "/without-enemies.txt");
     harness.run(testsupport::ReplayScript::parse(script));
     ASSERT_FALSE(harness.ends().empty()) << "the route does not end the level:\n" << script;
-    const testsupport::LevelEnd& end = harness.ends().front();
+    const LevelEnd& end = harness.ends().front();
     EXPECT_EQ(end.outcome, LevelOutcome::Completed) << "died at step " << end.step;
     EXPECT_GE(end.score, 800);
 }

@@ -51,7 +51,7 @@ LevelReport LevelCheckFixture::check(const std::vector<std::string>& rows, Check
     return report;
 }
 
-std::vector<testsupport::LevelEnd> LevelCheckFixture::replay(const std::string& script) {
+std::vector<LevelEnd> LevelCheckFixture::replay(const std::string& script) {
     harness->loadLevelFile("level.txt");
     harness->run(testsupport::ReplayScript::parse(script));
     return harness->ends();

@@ -35,7 +35,7 @@ protected:
     // Writes rows to level.txt and checks it; the route found is kept in route.
     LevelReport check(const std::vector<std::string>& rows, CheckLimits limits = CheckLimits());
     // Loads level.txt in the harness and plays script; returns the level ends seen.
-    std::vector<testsupport::LevelEnd> replay(const std::string& script);
+    std::vector<LevelEnd> replay(const std::string& script);
     // Whether route holds move.
     bool routeUses(Move move) const;
 

@@ -46,7 +46,7 @@ TEST_F(RouteVerdictTest, FlatRoomIsCompletedAndItsRouteReplaysToTheDoor) {
     EXPECT_TRUE(report.has(Severity::Note, 4, 17, "route found")) << report.formatLines();
     ASSERT_FALSE(route.empty());
 
-    const std::vector<testsupport::LevelEnd> ends = replay(RouteReplay::format(route));
+    const std::vector<LevelEnd> ends = replay(RouteReplay::format(route));
     ASSERT_EQ(ends.size(), 1u);
     EXPECT_EQ(ends.front().outcome, LevelOutcome::Completed);
     EXPECT_EQ(ends.front().score, 800);
@@ -57,7 +57,7 @@ TEST_F(RouteVerdictTest, WallOfFourCellsIsClimbedButFiveCellsHideTheDoor) {
     const LevelReport climbable = check(wallRoom(4));
     EXPECT_EQ(climbable.errorCount(), 0) << climbable.formatLines();
     ASSERT_TRUE(routeUses(Move::RightJump) || routeUses(Move::Jump));
-    const std::vector<testsupport::LevelEnd> ends = replay(RouteReplay::format(route));
+    const std::vector<LevelEnd> ends = replay(RouteReplay::format(route));
     ASSERT_FALSE(ends.empty());
     EXPECT_EQ(ends.front().outcome, LevelOutcome::Completed);
 
@@ -78,7 +78,7 @@ TEST_F(RouteVerdictTest, CoinsBelowPlatformsNeedTheDownKey) {
 
     const std::string script = RouteReplay::format(route);
     EXPECT_NE(script.find("+Down"), std::string::npos) << script;
-    const std::vector<testsupport::LevelEnd> ends = replay(script);
+    const std::vector<LevelEnd> ends = replay(script);
     ASSERT_FALSE(ends.empty());
     EXPECT_EQ(ends.front().outcome, LevelOutcome::Completed);
 }
@@ -149,7 +149,7 @@ TEST_F(RouteVerdictTest, NearestCoinsInATrapAreLeftForOthers) {
     EXPECT_EQ(report.errorCount(), 0) << report.formatLines();
     EXPECT_TRUE(report.has(Severity::Note, "coins at 5:9,")) << report.formatLines();
     EXPECT_FALSE(report.has(Severity::Note, "12:5")) << report.formatLines();
-    const std::vector<testsupport::LevelEnd> ends = replay(RouteReplay::format(route));
+    const std::vector<LevelEnd> ends = replay(RouteReplay::format(route));
     ASSERT_FALSE(ends.empty());
     EXPECT_EQ(ends.front().outcome, LevelOutcome::Completed);
 }

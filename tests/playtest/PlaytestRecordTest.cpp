@@ -77,7 +77,7 @@ TEST(PlaytestRecordTest, RecordedRunReplaysInTheHarnessWithTheSameEnd) {
     harness.loadLevelFile("walk.txt");
     harness.run(ReplayScript::load("walk.replay"));
     ASSERT_FALSE(harness.ends().empty()) << folder.readFile("walk.replay");
-    const testsupport::LevelEnd& end = harness.ends().back();
+    const LevelEnd& end = harness.ends().back();
     char line[64];
     std::snprintf(line, sizeof line, "completed: %.2f s, score %d\n",
                   static_cast<double>(end.seconds), end.score);

@@ -9,7 +9,6 @@
 
 #include "game/characters/Player.h"
 #include "game/media/Sprite.h"
-#include "game/shell/FrameTime.h"
 #include "game/world/LevelFile.h"
 #include "game/world/LevelPlay.h"
 #include "tools/levelcheck/FallOutCheck.h"
@@ -23,8 +22,6 @@
 namespace {
 // The coin pickup's bitmap, whose size is the coin's box.
 constexpr const char* kCoinBitmap = "assets/sprites/coin.bmp";
-// Long enough for any frame timer to run out, so each call shows the next frame.
-constexpr double kFrameAdvanceSeconds = 1.0;
 std::string seconds(int steps) {
     char text[32];
     std::snprintf(text, sizeof text, "%.1f s", steps * RouteReplay::kStepSeconds);
@@ -43,19 +40,14 @@ std::vector<Cell> enemyCells(const LevelCells& level) {
 }
 
 // Whether every animation frame of the player has the size of the current one.
-bool framesShareSize(Player& player) {
-    const int width = player.getWidth();
-    const int height = player.getHeight();
-    const double savedDelta = deltaTime;
-    deltaTime = kFrameAdvanceSeconds;
-    bool same = true;
+bool framesShareSize(const Player& player) {
     for (int i = 0; i < player.frameCount(); ++i) {
-        player.tickAnimation();
-        player.advanceAnimation();
-        same = same && player.getWidth() == width && player.getHeight() == height;
+        const SDL_Point size = player.getFrameSize(i);
+        if (size.x != player.getWidth() || size.y != player.getHeight()) {
+            return false;
+        }
     }
-    deltaTime = savedDelta;
-    return same;
+    return true;
 }
 }  // namespace
 

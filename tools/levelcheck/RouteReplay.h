@@ -2,12 +2,10 @@
 
 #include <SDL.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "game/shell/KeyState.h"
-#include "game/world/LevelEndListener.h"
+#include "game/world/LevelSession.h"
 #include "tools/levelcheck/MoveSimulator.h"
 
 class LevelPlay;
@@ -20,38 +18,31 @@ struct ReplayOutcome {
     int steps = 0;                 // steps played
 };
 
-// Turns a route into replay script text and plays a route in a real LevelPlay
-// loaded from the level file, driven by key events like the game's.
-class RouteReplay : public LevelEndListener {
+// Turns a route into replay runs and plays a route in a level session of the
+// level file, undrawn: nobody watches the checker's confirming run.
+class RouteReplay {
 public:
     // The fixed frame time of a replayed step, as the game's 16 ms schedule gives.
-    static constexpr double kStepSeconds = 0.016;
+    static constexpr double kStepSeconds = LevelSession::kStepSeconds;
 
-    // Replay script text: "STEPS [KEY ...]" lines, runs of equal moves merged. A
-    // jump or down press gets a one-step run of its own with "+Z" or "+Down", so
-    // that every press is fresh.
+    // The route as replay runs, runs of equal moves merged. A jump or down press
+    // gets a one-step run of its own with a fresh press of Z or Down.
+    static std::vector<KeyRun> runsOf(const std::vector<Move>& moves);
+    // Replay script text of the route's runs.
     static std::string format(const std::vector<Move>& moves);
 
-    // A level play of the file at path, drawn with renderer (borrowed), silent.
+    // A level session of the file at path, its pictures loaded with renderer
+    // (borrowed), silent.
     RouteReplay(SDL_Renderer* renderer, const std::string& path);
-    ~RouteReplay() override;
-    RouteReplay(const RouteReplay&) = delete;
-    RouteReplay& operator=(const RouteReplay&) = delete;
 
-    // Plays moves one step each from the level's start and keeps playing after a
-    // death, so that the route's own end is seen; stops after the completion.
+    // Plays moves one step each, from the level's start or where the last play
+    // left off, and keeps playing after a death, so that the route's own end is
+    // seen; stops after the completion. The outcome counts every step played.
     ReplayOutcome play(const std::vector<Move>& moves);
-    void showLevelEnd(int score, float seconds, LevelOutcome outcome) override;
     // The level as loaded (before play) or as played; the search borrows its
     // player, map and door.
-    LevelPlay& levelPlay() { return *level; }
+    LevelPlay& levelPlay() { return session.level(); }
 
 private:
-    void setKey(KeyFlag flag, bool down);
-
-    KeyState keys;
-    std::unique_ptr<LevelPlay> level;
-    std::vector<KeyFlag> held;
-    ReplayOutcome outcome;
-    int step = 0;
+    LevelSession session;
 };

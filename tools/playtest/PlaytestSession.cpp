@@ -1,6 +1,5 @@
 #include "tools/playtest/PlaytestSession.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <sstream>
@@ -10,25 +9,15 @@
 #include "common/StopSignals.h"
 #include "game/characters/Player.h"
 #include "game/media/AudioManager.h"
-#include "game/shell/FrameTime.h"
 #include "game/shell/Game.h"
-#include "game/shell/KeyTable.h"
 #include "game/world/LevelEndScreen.h"
 #include "game/world/LevelPlay.h"
+#include "game/world/LevelSession.h"
 
 namespace {
 constexpr const char* kTitlePrefix = "Kestrun 2 play-test: ";
-constexpr double kStepSeconds = 0.016;
 // A watched run's end screen stays this many frames (2 s) before the program ends.
 constexpr int kWatchEndFrames = 125;
-
-void sendKey(KeyState& keys, KeyFlag flag, bool down) {
-    keys.handleKeyEvent(KeyTable::eventOf(flag, down));
-}
-
-bool contains(const std::vector<KeyFlag>& keys, KeyFlag flag) {
-    return std::find(keys.begin(), keys.end(), flag) != keys.end();
-}
 
 void printEnd(const char* what, float seconds, int score) {
     std::printf("%s: %.2f s, score %d\n", what, static_cast<double>(seconds), score);
@@ -57,21 +46,21 @@ PlaytestSession::PlaytestSession(PlaytestSetup setup_)
         return;
     }
     audio = std::make_unique<AudioManager>();
+    session = std::make_unique<LevelSession>(renderer, audio.get());
+    session->follow(setup.replay);
     startRun();
 }
 
 PlaytestSession::~PlaytestSession() {
     endScreen.reset();
-    level.reset();
+    session.reset();
     audio.reset();
     window.close();
 }
 
 void PlaytestSession::startRun() {
     // A fresh level play each run: bullets of the last run do not fly into this one.
-    level.reset();
-    level = std::make_unique<LevelPlay>(renderer, keys, nullptr, audio.get(), *this);
-    level->loadLevelFile(setup.levelPath);
+    session->restart(setup.levelPath);
     recorder.restart();
     playing = true;
     restartWanted = false;
@@ -95,7 +84,6 @@ void PlaytestSession::frame() {
         present();
     }
     pacer.sleepUntilDue();
-    deltaTime = kStepSeconds;
     SDL_RenderClear(renderer);
     pollKeyboard();
     if (playing) {
@@ -126,7 +114,7 @@ void PlaytestSession::present() {
 }
 
 void PlaytestSession::pollKeyboard() {
-    recorder.beforePoll(keys);
+    recorder.beforePoll(session->keys());
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT && leaveReason == nullptr) {
@@ -142,43 +130,16 @@ void PlaytestSession::pollKeyboard() {
             continue;
         }
         if (setup.replay.empty()) {
-            keys.handleKeyEvent(event);
+            session->keys().handleKeyEvent(event);
             recorder.noteEvent(event);
         }
     }
 }
 
-void PlaytestSession::applyReplayStep() {
-    while (replayRun < setup.replay.size()) {
-        const KeyRun& r = setup.replay[replayRun];
-        if (replayStep == 0) {
-            // The keys change at a run's start exactly as in the replay harness.
-            for (KeyFlag flag : std::vector<KeyFlag>(replayHeld)) {
-                if (!contains(r.held, flag)) {
-                    sendKey(keys, flag, false);
-                }
-            }
-            for (KeyFlag flag : r.held) {
-                if (!contains(replayHeld, flag) || contains(r.fresh, flag)) {
-                    sendKey(keys, flag, true);
-                }
-            }
-            replayHeld = r.held;
-        }
-        if (replayStep < r.steps) {
-            ++replayStep;
-            return;
-        }
-        ++replayRun;
-        replayStep = 0;
-    }
-}
-
 void PlaytestSession::playStep() {
     if (!setup.replay.empty()) {
-        applyReplayStep();
-        if (replayRun >= setup.replay.size()) {
-            Player* player = level->getPlayer();
+        if (!session->nextReplayStep()) {
+            Player* player = session->level().getPlayer();
             printEnd("replay ran out", player != nullptr ? player->getTime() : 0.0f,
                      player != nullptr ? player->getScore() : 0);
             status = kExitReplayRanOut;
@@ -186,26 +147,27 @@ void PlaytestSession::playStep() {
             return;
         }
     } else {
-        recorder.recordStep(keys);
+        recorder.recordStep(session->keys());
     }
-    ended = false;
-    level->update();
-    if (ended) {
-        finishRun();
+    const size_t endsBefore = session->ends().size();
+    session->step(LevelSession::Drawing::Drawn);
+    if (session->ends().size() > endsBefore) {
+        // The last end reported during the step is the one the end screen shows.
+        finishRun(session->ends().back());
     }
 }
 
-void PlaytestSession::finishRun() {
-    const bool completed = endOutcome == LevelOutcome::Completed;
-    printEnd(completed ? "completed" : "died", endSeconds, endScore);
+void PlaytestSession::finishRun(const LevelEnd& end) {
+    const bool completed = end.outcome == LevelOutcome::Completed;
+    printEnd(completed ? "completed" : "died", end.seconds, end.score);
     if (setup.replay.empty()) {
         writeRecording(completed ? "completed" : "died");
     } else {
         status = completed ? kExitCompleted : kExitDied;
         endScreenFramesLeft = kWatchEndFrames;
     }
-    endScreen =
-        std::make_unique<LevelEndScreen>(renderer, endScore, endSeconds, endOutcome, keys, *this);
+    endScreen = std::make_unique<LevelEndScreen>(renderer, end.score, end.seconds, end.outcome,
+                                                 session->keys(), *this);
     playing = false;
 }
 
@@ -227,13 +189,6 @@ void PlaytestSession::writeRecording(const char* ending) {
         return;
     }
     recordingWritten = true;
-}
-
-void PlaytestSession::showLevelEnd(int score, float seconds, LevelOutcome outcome) {
-    ended = true;
-    endScore = score;
-    endSeconds = seconds;
-    endOutcome = outcome;
 }
 
 void PlaytestSession::saveBestTime(int32_t) {

@@ -10,13 +10,12 @@
 #include "common/ProgramWindow.h"
 #include "game/shell/KeyState.h"
 #include "game/world/LevelEndHost.h"
-#include "game/world/LevelEndListener.h"
-#include "tools/playtest/ReplayFile.h"
+#include "game/world/LevelSession.h"
+#include "game/world/ReplayFile.h"
 #include "tools/playtest/RunRecorder.h"
 
 class AudioManager;
 class LevelEndScreen;
-class LevelPlay;
 
 // What a play-test session is asked to do.
 struct PlaytestSetup {
@@ -25,12 +24,12 @@ struct PlaytestSetup {
     std::vector<KeyRun> replay;  // watch these runs; empty: play from the keyboard
 };
 
-// One play-test of a level file in its own window: the game's level play, HUD,
-// sounds and end screen on the game's 16 ms frame schedule, with every step
+// One play-test of a level file in its own window: a level session drawn with
+// the HUD, sounds and end screen on the game's 16 ms frame schedule, every step
 // advancing exactly 16 ms of game time so that runs are reproducible. It never
 // files a best time. Return on the end screen plays the level again (not when
 // watching); Escape quits.
-class PlaytestSession : public LevelEndListener, public LevelEndHost {
+class PlaytestSession : public LevelEndHost {
 public:
     // Exit statuses of run(); not the values of a LevelOutcome.
     static constexpr int kExitCompleted = 0;
@@ -56,16 +55,14 @@ public:
     void frame();
     bool isFinished() const { return finished; }
 
-    void showLevelEnd(int score, float seconds, LevelOutcome outcome) override;
     void saveBestTime(int32_t seconds) override;
     void setState(GameState newState) override;
 
 private:
     void startRun();
     void pollKeyboard();
-    void applyReplayStep();
     void playStep();
-    void finishRun();
+    void finishRun(const LevelEnd& end);
     void writeRecording(const char* ending);
     void present();
 
@@ -73,10 +70,10 @@ private:
     ProgramWindow window;
     // The window's renderer, borrowed; null when the window could not open.
     SDL_Renderer* renderer = nullptr;
-    KeyState keys;
     RunRecorder recorder;
     std::unique_ptr<AudioManager> audio;
-    std::unique_ptr<LevelPlay> level;
+    // The level and its keys; a fresh level play each run.
+    std::unique_ptr<LevelSession> session;
     std::unique_ptr<LevelEndScreen> endScreen;
     // The game's 16 ms schedule, slept through rather than spun.
     FramePacer pacer;
@@ -88,14 +85,5 @@ private:
     const char* leaveReason = nullptr;
     bool recordingWritten = false;
     int status = kExitCompleted;
-    // The last end reported during the current step: the one the end screen shows.
-    bool ended = false;
-    int endScore = 0;
-    float endSeconds = 0.0f;
-    LevelOutcome endOutcome = LevelOutcome::Died;
-    // Watching: the run and the step within it that comes next, the keys held.
-    size_t replayRun = 0;
-    int replayStep = 0;
-    std::vector<KeyFlag> replayHeld;
     int endScreenFramesLeft = 0;
 };

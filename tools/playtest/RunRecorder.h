@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/shell/KeyState.h"
-#include "tools/playtest/ReplayFile.h"
+#include "game/world/ReplayFile.h"
 
 // Records the keys of a run as replay runs that, played into a fresh KeyState
 // the way the replay harness does, give the level the same key flags at every

@@ -6,6 +6,7 @@
 
 #include "game/shell/KeyState.h"
 #include "game/world/LevelPlay.h"
+#include "game/world/LevelSession.h"
 #include "tests/game/support/ReplayScript.h"
 #include "tests/support/HeadlessWindow.h"
 
@@ -13,57 +14,39 @@ class AudioManager;
 
 namespace testsupport {
 
-// One reported end of a level.
-struct LevelEnd {
-    int score;
-    float seconds;
-    LevelOutcome outcome;
-    int step;
-};
-
-// Plays a level headless (software renderer, dummy audio) step by step with a
-// fixed frame time of 16 ms and scripted keys, without waiting: the same script
-// always gives the same result.
-class LevelHarness : public LevelEndListener {
+// A level session on a headless window (software renderer, dummy audio), stepped
+// as the game draws it: the picture of the latest step can be read back. The same
+// script always gives the same result.
+class LevelHarness {
 public:
-    static constexpr double kStepSeconds = 0.016;
-
     // Window, audio and an empty level play; the working directory must hold assets/.
     LevelHarness();
-    ~LevelHarness() override;
+    ~LevelHarness();
 
-    // Loads game level index 0..2.
-    void loadLevel(int index);
-    // Loads any level file.
-    void loadLevelFile(const std::string& path);
+    void loadLevel(int index) { levelSession->loadLevel(index); }
+    void loadLevelFile(const std::string& path) { levelSession->loadLevelFile(path); }
     // Key events as the event pump would deliver them.
-    void keyDown(KeyFlag flag);
-    void keyUp(KeyFlag flag);
-    // Runs one level step with deltaTime fixed at 16 ms.
+    void keyDown(KeyFlag flag) { levelSession->keyDown(flag); }
+    void keyUp(KeyFlag flag) { levelSession->keyUp(flag); }
+    void releaseAll() { levelSession->releaseAll(); }
+    // Clears the picture to white and runs one drawn level step.
     void step();
-    // Runs steps with the keys of each run; stops early after the first level end
-    // when stopAtEnd is set. Returns the number of steps run.
+    // Runs drawn steps with the keys of each run; stops early after the first level
+    // end when stopAtEnd is set. Returns the number of steps run.
     int run(const std::vector<ReplayRun>& runs, bool stopAtEnd = true);
-    // Releases every held key.
-    void releaseAll();
 
-    void showLevelEnd(int score, float seconds, LevelOutcome outcome) override;
-
-    LevelPlay& level() { return *levelPlay; }
-    KeyState& keys() { return keyState; }
+    LevelSession& session() { return *levelSession; }
+    LevelPlay& level() { return levelSession->level(); }
+    KeyState& keys() { return levelSession->keys(); }
     AudioManager& audio() { return *audioManager; }
     HeadlessWindow& window() { return headless; }
-    const std::vector<LevelEnd>& ends() const { return levelEnds; }
-    int steps() const { return stepCount; }
+    const std::vector<LevelEnd>& ends() const { return levelSession->ends(); }
+    int steps() const { return levelSession->steps(); }
 
 private:
     HeadlessWindow headless;
-    KeyState keyState;
     std::unique_ptr<AudioManager> audioManager;
-    std::unique_ptr<LevelPlay> levelPlay;
-    std::vector<LevelEnd> levelEnds;
-    std::vector<KeyFlag> heldKeys;
-    int stepCount = 0;
+    std::unique_ptr<LevelSession> levelSession;
 };
 
 }  // namespace testsupport

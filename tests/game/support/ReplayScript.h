@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/playtest/ReplayFile.h"
+#include "game/world/ReplayFile.h"
 
 namespace testsupport {
 
@@ -11,9 +11,9 @@ namespace testsupport {
 // that get a fresh key-down at the run's first step even if already held.
 using ReplayRun = KeyRun;
 
-// Text scripts that drive a level step by step, in the play-test's replay format
-// (one line per run: STEPS [KEY ...], "+KEY" for a fresh press, '#' comments),
-// read by the play-test's own reader so both always agree on a replay.
+// Text scripts that drive a level step by step, in the replay format (one line
+// per run: STEPS [KEY ...], "+KEY" for a fresh press, '#' comments), read by the
+// game library's one ReplayFile reader, which throws here instead of answering false.
 class ReplayScript {
 public:
     // Parses text; throws std::runtime_error naming the line of a malformed run.

@@ -45,7 +45,7 @@ TEST_P(ReplayTest, ReachesItsRecordedOutcome) {
 TEST_P(ReplayTest, IsDeterministic) {
     const ReplayCase& c = GetParam();
     const std::string path = testsupport::repositoryRoot() + "/tests/replays/" + c.file;
-    std::vector<testsupport::LevelEnd> ends[2];
+    std::vector<LevelEnd> ends[2];
     for (auto& end : ends) {
         LevelHarness harness;  // one harness at a time: each owns SDL and the mixer
         harness.loadLevel(c.level);
@@ -57,6 +57,45 @@ TEST_P(ReplayTest, IsDeterministic) {
     EXPECT_EQ(ends[0][0].step, ends[1][0].step);
     EXPECT_EQ(ends[0][0].score, ends[1][0].score);
     EXPECT_FLOAT_EQ(ends[0][0].seconds, ends[1][0].seconds);
+}
+
+// The undrawn steps that sessions nobody watches take play exactly as the drawn
+// ones: two sessions follow the replay side by side and never differ.
+TEST_P(ReplayTest, PlaysTheSameUndrawn) {
+    const ReplayCase& c = GetParam();
+    LevelHarness harness;
+    LevelSession undrawn(harness.window().renderer(), &harness.audio());
+    harness.loadLevel(c.level);
+    undrawn.loadLevel(c.level);
+    const auto runs =
+        ReplayScript::load(testsupport::repositoryRoot() + "/tests/replays/" + c.file);
+    harness.session().follow(runs);
+    undrawn.follow(runs);
+    while (harness.ends().empty() && harness.session().nextReplayStep()) {
+        ASSERT_TRUE(undrawn.nextReplayStep());
+        harness.step();
+        undrawn.step(LevelSession::Drawing::Undrawn);
+        const Player& drawn = *harness.level().getPlayer();
+        const Player& other = *undrawn.level().getPlayer();
+        ASSERT_EQ(drawn.getPosition().x, other.getPosition().x) << "step " << harness.steps();
+        ASSERT_EQ(drawn.getPosition().y, other.getPosition().y) << "step " << harness.steps();
+        ASSERT_EQ(drawn.getFrameIndex(), other.getFrameIndex()) << "step " << harness.steps();
+        ASSERT_EQ(drawn.getHealth(), other.getHealth()) << "step " << harness.steps();
+        ASSERT_EQ(drawn.getScore(), other.getScore()) << "step " << harness.steps();
+        const auto& enemies = harness.level().getEnemies();
+        ASSERT_EQ(enemies.size(), undrawn.level().getEnemies().size());
+        for (size_t i = 0; i < enemies.size(); ++i) {
+            const SDL_Point at = undrawn.level().getEnemies()[i]->getPosition();
+            ASSERT_EQ(enemies[i]->getPosition().x, at.x) << "step " << harness.steps();
+            ASSERT_EQ(enemies[i]->getPosition().y, at.y) << "step " << harness.steps();
+        }
+        ASSERT_EQ(harness.level().getBullets().size(), undrawn.level().getBullets().size());
+    }
+    ASSERT_EQ(harness.ends().size(), undrawn.ends().size());
+    ASSERT_FALSE(harness.ends().empty());
+    EXPECT_EQ(harness.ends()[0].step, undrawn.ends()[0].step);
+    EXPECT_EQ(harness.ends()[0].outcome, undrawn.ends()[0].outcome);
+    EXPECT_FLOAT_EQ(harness.ends()[0].seconds, undrawn.ends()[0].seconds);
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, ReplayTest,

@@ -140,7 +140,7 @@ TEST_P(BadLevelFilesGameTest, CreatesWhatTheCellsSayAndPlaysOn) {
     EXPECT_EQ(level.getPickups().size(), census.pickups);
 
     play(*harness, kSteps, true);
-    for (const testsupport::LevelEnd& end : harness->ends()) {
+    for (const LevelEnd& end : harness->ends()) {
         EXPECT_TRUE(end.outcome == LevelOutcome::Died || end.outcome == LevelOutcome::Completed);
     }
     if (census.players == 0) {
@@ -189,7 +189,7 @@ TEST_F(BadLevelFileGameTest, CrLfEndsPlayExactlyLikeLineFeeds) {
         lf.erase(at, 1);
     }
     const int crlfEnd = loadAndPlay(crlf);
-    const std::vector<testsupport::LevelEnd> crlfEnds = harness->ends();
+    const std::vector<LevelEnd> crlfEnds = harness->ends();
     // One harness at a time: each starts and quits SDL.
     harness.reset();
     harness = std::make_unique<testsupport::LevelHarness>();

@@ -13,7 +13,8 @@ struct KeyRun {
     std::vector<KeyFlag> fresh;
 };
 
-// Replay scripts as plain text, one run per line:
+// Replay scripts as plain text, the one reader and writer of the play-test, the
+// level sessions, the checker and the tests; one run per line:
 //   STEPS [KEY ...]
 // KEY is Left, Right, Up, Down, Z, X, Return or Escape, held for the whole run
 // (pressed at the run's first step unless the run before held it too); "+KEY"

@@ -1,4 +1,4 @@
-#include "tools/playtest/ReplayFile.h"
+#include "game/world/ReplayFile.h"
 
 #include <algorithm>
 #include <cerrno>
