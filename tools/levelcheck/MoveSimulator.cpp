@@ -5,10 +5,6 @@
 #include "game/world/TileMap.h"
 
 namespace {
-// The player's step adds this on top of the shared gravity while falling slower
-// than the terminal speed, so the player falls twice as fast as a walker.
-constexpr float kExtraGravity = 0.5f;
-constexpr float kTerminalFallSpeed = 8.0f;
 // The down key steps the player one pixel down, through a platform's top row.
 constexpr int kStepDown = 1;
 
@@ -64,10 +60,7 @@ bool MoveSimulator::step(const PlayerState& from, Move move, PlayerState& to) {
     if (move == Move::Down) {
         subject.move(0, kStepDown);
     }
-    subject.applyGravity();
-    if (subject.getVelocityY() < kTerminalFallSpeed) {
-        subject.setVelocityY(subject.getVelocityY() + kExtraGravity);
-    }
+    Player::fall(subject);
     to = current();
     return true;
 }

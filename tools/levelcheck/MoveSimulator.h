@@ -25,7 +25,7 @@ struct PlayerState {
 // Steps the level's real Player through single moves from any state, with the
 // game's own collision, jump and gravity code, without drawing. The controls are
 // applied in the level's order (right, left, jump, down), then the movement part
-// of the player's step: the shared gravity and the player's extra half.
+// of the player's step, Player::fall (the shared gravity and the player's extra half).
 class MoveSimulator {
 public:
     // Borrows player (each step overwrites its position and vertical speed) and

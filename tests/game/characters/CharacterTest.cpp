@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/characters/Character.h"
+#include "game/characters/Player.h"
 #include "game/shell/FrameTime.h"
 #include "game/world/TileMap.h"
 #include "tests/game/world/TileMapFixture.h"
@@ -46,14 +47,6 @@ protected:
         return std::make_unique<Character>(renderer(), frame, x, y, map, kind);
     }
 
-    // The player's step adds a second half pixel of speed after gravity.
-    static void playerFall(Character& c) {
-        c.applyGravity();
-        if (c.getVelocityY() < 8.0f) {
-            c.setVelocityY(c.getVelocityY() + 0.5f);
-        }
-    }
-
     // Runs the timer out so the next move shows the next frame.
     static void expireFrameTimer(Character& c) {
         deltaTime = 0.05;
@@ -89,7 +82,7 @@ TEST_F(CharacterTest, LandsOnAPlatformTopAndSinksThroughAfterAStepDown) {
     auto map = makeMap({"....", "....", "....", ".PP.", "....", "....", "GGGG"});
     auto c = spawn(map.get(), 40, 0);
     for (int i = 0; i < 60; ++i) {
-        playerFall(*c);
+        Player::fall(*c);
     }
     ASSERT_EQ(c->getPosition().y + kBoxHeight, 96);
     c->move(0, 1);
@@ -98,11 +91,11 @@ TEST_F(CharacterTest, LandsOnAPlatformTopAndSinksThroughAfterAStepDown) {
     // One pixel per step until the feet reach the cell's last pixel row, where a
     // platform no longer holds them.
     for (int feet = 98; feet <= 127; ++feet) {
-        playerFall(*c);
+        Player::fall(*c);
         ASSERT_EQ(c->getPosition().y + kBoxHeight, feet);
     }
     for (int i = 0; i < 60; ++i) {
-        playerFall(*c);
+        Player::fall(*c);
     }
     EXPECT_EQ(c->getPosition().y + kBoxHeight, 192);
 }
@@ -112,7 +105,7 @@ TEST_F(CharacterTest, RisesThroughPlatformsAndLandsOnTheirEdgeProbe) {
     auto map = makeMap({"....", ".P..", "....", "GGGG"});
     auto c = spawn(map.get(), 32 - kBoxWidth, -kBoxHeight);
     for (int i = 0; i < 60; ++i) {
-        playerFall(*c);
+        Player::fall(*c);
     }
     EXPECT_EQ(c->getPosition().y + kBoxHeight, 32);
     // Rising ends with the feet inside the platform row: not blocked.
@@ -152,7 +145,7 @@ TEST_F(CharacterTest, AJumpWithThePlayersGravityRises136Pixels) {
     c->jump(17.0f);
     int highest = c->getPosition().y;
     for (int i = 0; i < 80; ++i) {
-        playerFall(*c);
+        Player::fall(*c);
         highest = std::min(highest, c->getPosition().y);
     }
     EXPECT_EQ(highest, 96 - kBoxHeight - 136);
