@@ -31,6 +31,7 @@ public:
     // moves and draws everything) and the present that shows the picture.
     void step();
 
+    // The level play being stepped.
     LevelPlay& level();
     // The renderer everything draws with; valid for the object's life.
     SDL_Renderer* getRenderer() const { return renderer; }

@@ -78,7 +78,9 @@ public:
     // Records the end; a step may report more than one.
     void showLevelEnd(int score, float seconds, LevelOutcome outcome) override;
 
+    // The level play being stepped; replaced by restart.
     LevelPlay& level() { return *levelPlay; }
+    // The keys the level reads; a play-test feeds the keyboard's events into it.
     KeyState& keys() { return keyState; }
     // Every end reported since the session began or restarted, in order.
     const std::vector<LevelEnd>& ends() const { return levelEnds; }
