@@ -22,15 +22,13 @@ int saturate(std::int64_t value) {
 }
 }  // namespace
 
-Bullet::Bullet(SDL_Renderer* renderer_, const std::string& path, int x_, int y_, int facing_,
+Bullet::Bullet(SDL_Renderer* renderer, const std::string& path, int x_, int y_, int facing,
                TileMap* tileMap_)
-    : renderer(renderer_),
-      sprite(std::make_unique<Sprite>(renderer_, path)),
+    : sprite(std::make_unique<Sprite>(renderer, path)),
       tileMap(tileMap_),
-      facing(facing_),
       x(x_),
       y(y_),
-      speed(facing_ == 0 ? -kBulletSpeed : kBulletSpeed),
+      speed(facing == 0 ? -kBulletSpeed : kBulletSpeed),
       lifetime(kBulletLifetime),
       damage(kBulletDamage) {}
 

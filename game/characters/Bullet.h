@@ -42,10 +42,8 @@ public:
 private:
     void draw();
 
-    [[maybe_unused]] SDL_Renderer* renderer;  // borrowed
     std::unique_ptr<Sprite> sprite;
     TileMap* tileMap;
-    [[maybe_unused]] int facing;
     int x;
     int y;
     int speed;

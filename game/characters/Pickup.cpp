@@ -16,12 +16,11 @@ constexpr int kChargeGain = 5;
 constexpr int kCoinPoints = 100;
 }  // namespace
 
-Pickup::Pickup(SDL_Renderer* renderer_, const std::string& path, int x_, int y_, TileMap* tileMap_,
+Pickup::Pickup(SDL_Renderer* renderer, const std::string& path, int x_, int y_, TileMap* tileMap_,
                int kind_, AudioManager* audio_)
-    : renderer(renderer_),
-      x(x_),
+    : x(x_),
       y(y_),
-      sprite(std::make_unique<Sprite>(renderer_, path)),
+      sprite(std::make_unique<Sprite>(renderer, path)),
       tileMap(tileMap_),
       audio(audio_),
       kind(kind_) {}

@@ -37,7 +37,6 @@ public:
 private:
     void draw();
 
-    [[maybe_unused]] SDL_Renderer* renderer;  // kept with the other borrowed handles
     int x;
     int y;
     std::unique_ptr<Sprite> sprite;

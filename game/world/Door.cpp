@@ -10,10 +10,9 @@
 #include "game/world/LevelPlay.h"
 #include "game/world/TileMap.h"
 
-Door::Door(SDL_Renderer* renderer_, const std::string& path, int x_, int y_, LevelPlay* levelPlay_,
+Door::Door(SDL_Renderer* renderer, const std::string& path, int x_, int y_, LevelPlay* levelPlay_,
            TileMap* tileMap_)
-    : renderer(renderer_),
-      sprite(std::make_unique<Sprite>(renderer_, path)),
+    : sprite(std::make_unique<Sprite>(renderer, path)),
       x(x_),
       y(y_),
       levelPlay(levelPlay_),

@@ -36,7 +36,6 @@ public:
 private:
     void draw();
 
-    [[maybe_unused]] SDL_Renderer* renderer;  // kept with the other borrowed handles
     std::unique_ptr<Sprite> sprite;
     int x;
     int y;

@@ -36,11 +36,10 @@ void removeMarked(std::vector<std::unique_ptr<T>>& list, std::vector<bool>& mark
 }
 }  // namespace
 
-LevelPlay::LevelPlay(SDL_Renderer* renderer_, KeyState& keyState_, EventPump* eventPump_,
+LevelPlay::LevelPlay(SDL_Renderer* renderer_, KeyState& keyState_, EventPump* /*eventPump*/,
                      AudioManager* audio_, LevelEndListener& game_)
     : renderer(renderer_),
       keyState(keyState_),
-      eventPump(eventPump_),
       audio(audio_),
       tileMap(std::make_unique<TileMap>(renderer_, "", kCellSize, kCellSize)),
       game(game_) {}

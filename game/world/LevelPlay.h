@@ -29,7 +29,7 @@ public:
     static constexpr float kJumpSpeed = 17.0f;
 
     // The game (the Game in the program, a recorder in tests) is told when a
-    // level ends. eventPump is kept but not used; audio may be null (silent).
+    // level ends. eventPump is not used; audio may be null (silent).
     LevelPlay(SDL_Renderer* renderer, KeyState& keyState, EventPump* eventPump, AudioManager* audio,
               LevelEndListener& game);
     // Destroys the player, the map, the door, every enemy, pickup and bullet.
@@ -74,7 +74,6 @@ private:
 
     SDL_Renderer* renderer;
     KeyState& keyState;
-    [[maybe_unused]] EventPump* eventPump;  // handed over by the Game; not used here
     AudioManager* audio;
     std::unique_ptr<TileMap> tileMap;
     int levelIndex = 0;
