@@ -131,7 +131,10 @@ void PlanFindings::reportCause(const RoutePlan& plan, const LevelCells& level,
     if (!cut.empty()) {
         text += "; it cuts off " + cut.front() + (cut.size() > 1 ? " and " + cut.back() : "");
     }
-    report.add(cause.at.row + 1, cause.at.column + 1, Severity::Error, text, cause.columns);
+    // A floor that runs to the level's edge ends there: the cell named stays inside.
+    const int row = std::clamp(cause.at.row, 0, static_cast<int>(level.rows().size()) - 1);
+    const int column = std::clamp(cause.at.column, 0, std::max(0, level.widestRow() - 1));
+    report.add(row + 1, column + 1, Severity::Error, text, cause.columns);
 }
 
 void PlanFindings::reportCoins(const RoutePlan& plan, const LevelCells& level, Severity severity,
