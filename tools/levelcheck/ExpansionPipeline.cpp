@@ -1,5 +1,31 @@
 #include "tools/levelcheck/ExpansionPipeline.h"
 
+#include <chrono>
+
+namespace {
+// A waiting thread checks again this many times, then yields this many times,
+// then sleeps a little between checks: the other thread has a ring of work in
+// hand, so a short sleep costs nothing, while yielding on and on would cost a
+// system call a state.
+constexpr int kSpins = 64;
+constexpr int kYields = 16;
+constexpr std::chrono::microseconds kNap{50};
+
+template <typename Ready>
+void waitUntil(const Ready& ready) {
+    for (int tries = 0; !ready(); ++tries) {
+        if (tries < kSpins) {
+            continue;
+        }
+        if (tries < kSpins + kYields) {
+            std::this_thread::yield();
+        } else {
+            std::this_thread::sleep_for(kNap);
+        }
+    }
+}
+}  // namespace
+
 ExpansionPipeline::ExpansionPipeline(StepMemo& steps_, RouteTargets& targets_,
                                      std::uint32_t maxStates)
     : steps(steps_), targets(targets_), chunks(maxStates / kChunk + 1), ring(kRing) {
@@ -35,12 +61,14 @@ void ExpansionPipeline::expand(std::uint32_t node, Expansion& out) {
 
 void ExpansionPipeline::work() {
     for (std::uint32_t node = 0;; ++node) {
-        while (node >= pushed.load(std::memory_order_acquire) ||
-               node >= finished.load(std::memory_order_acquire) + kRing) {
-            if (stopping.load(std::memory_order_acquire)) {
-                return;
-            }
-            std::this_thread::yield();
+        bool stop = false;
+        waitUntil([&] {
+            stop = stopping.load(std::memory_order_acquire);
+            return stop || (node < pushed.load(std::memory_order_acquire) &&
+                            node < finished.load(std::memory_order_acquire) + kRing);
+        });
+        if (stop) {
+            return;
         }
         expand(node, ring[node % kRing]);
         expanded.store(node + 1, std::memory_order_release);
@@ -53,9 +81,7 @@ const ExpansionPipeline::Expansion& ExpansionPipeline::take(std::uint32_t node) 
         expand(node, slot);
         return slot;
     }
-    while (node >= expanded.load(std::memory_order_acquire)) {
-        std::this_thread::yield();
-    }
+    waitUntil([&] { return node < expanded.load(std::memory_order_acquire); });
     return slot;
 }
 

@@ -16,8 +16,10 @@ constexpr int kRows = 16;
 constexpr int kFloorRow = 9;
 constexpr int kEdgeColumn = 14;  // the first column of a gap, a wall or a drop
 constexpr int kRunStartColumn = 2;
-// Presses are tried over this many cells of run-up before the edge.
-constexpr int kRunUpCells = 4;
+// Presses are tried over this many cells of run-up before a gap's edge (a
+// press further back lands in the gap) and before a wall.
+constexpr int kGapRunUpCells = 2;
+constexpr int kWallRunUpCells = 4;
 constexpr int kWidestTried = 10;
 constexpr int kHighestTried = 8;
 constexpr int kStepsInAir = 200;
@@ -117,15 +119,17 @@ private:
 
 // Frames of a run toward the edge at which a press of jump makes it: the
 // player runs from the start column with Right held and presses at step k.
-int runningWindow(Trial& trial, int floorRow, const std::function<bool(const PlayerState&)>& made) {
+int runningWindow(Trial& trial, int floorRow, int runUpCells,
+                  const std::function<bool(const PlayerState&)>& made) {
     int best = 0;
     for (int offset = 0; offset < kSpeed; ++offset) {
         const PlayerState start{kRunStartColumn * kCell + offset,
                                 kFloorRow * kCell - trial.height(), 0.0f};
         int window = 0;
         const int lastStep = (kEdgeColumn * kCell - start.x) / kSpeed + 1;
-        for (int k = lastStep - kRunUpCells * kCell / kSpeed; k <= lastStep; ++k) {
-            const PlayerState pressed = trial.run(start, Move::Right, k);
+        const int firstStep = lastStep - runUpCells * kCell / kSpeed;
+        PlayerState pressed = trial.run(start, Move::Right, firstStep);
+        for (int k = firstStep; k <= lastStep; ++k) {
             PlayerState landed;
             int steps = 0;
             const auto moveAt = [](int step) { return step == 0 ? Move::RightJump : Move::Right; };
@@ -133,6 +137,7 @@ int runningWindow(Trial& trial, int floorRow, const std::function<bool(const Pla
                 made(landed)) {
                 ++window;
             }
+            pressed = trial.run(pressed, Move::Right, 1);
         }
         best = std::max(best, window);
     }
@@ -149,7 +154,7 @@ JumpLimits::JumpLimits(SDL_Renderer* renderer) {
         const auto across = [&](const PlayerState& s) {
             return s.y + trial.height() == floorTop && s.x + trial.width() - 1 >= farEdge;
         };
-        const int window = runningWindow(trial, kFloorRow, across);
+        const int window = runningWindow(trial, kFloorRow, kGapRunUpCells, across);
         if (window > 0) {
             running = Limit{width, window};
         }
@@ -167,6 +172,9 @@ JumpLimits::JumpLimits(SDL_Renderer* renderer) {
         if (back > 0) {
             standing = Limit{width, back};
         }
+        if (window == 0) {
+            break;  // a wider gap is not cleared either
+        }
     }
     for (int height = 1; height <= kHighestTried; ++height) {
         trial.use(floorWithWall(height));
@@ -174,10 +182,11 @@ JumpLimits::JumpLimits(SDL_Renderer* renderer) {
         const auto onTop = [&](const PlayerState& s) {
             return s.y + trial.height() == top && s.x + trial.width() - 1 >= kEdgeColumn * kCell;
         };
-        const int window = runningWindow(trial, kFloorRow, onTop);
-        if (window > 0) {
-            climb = Limit{height, window};
+        const int window = runningWindow(trial, kFloorRow, kWallRunUpCells, onTop);
+        if (window == 0) {
+            break;  // a higher wall is not climbed either
         }
+        climb = Limit{height, window};
     }
     for (int drop = 1; drop <= kDrops; ++drop) {
         trial.use(ledgeOver(drop));
