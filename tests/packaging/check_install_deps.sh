@@ -12,6 +12,17 @@ use_program() {
     path=$(command -v "$2") && path=$(readlink -f "$path") || path=none
     uses+=("$1 program:$2 $path")
 }
+# A package's own CMake file, or CMake's find module for a name no package
+# configures (Threads, for example, comes with CMake itself).
+package_file() {
+    local module
+    module=$(ls /usr/share/cmake*/Modules/"Find$1.cmake" 2> /dev/null | head -n 1)
+    if [ -n "$module" ] && ! dpkg -S "*/$1Config.cmake" > /dev/null 2>&1; then
+        echo "$module"
+    else
+        echo "*/$1Config.cmake"
+    fi
+}
 while IFS= read -r file; do
     case "$file" in ./tests/* | ./tools/*) purpose=test ;; ./benchmarks/*) purpose=bench ;; *) purpose=run ;; esac
     while read -r call; do
@@ -19,7 +30,7 @@ while IFS= read -r file; do
         case "$call" in
         pkg_check_modules*) uses+=("$purpose module:${words[1]} $(pkg-config --path "${words[1]}" || echo none)") ;;
         find_package\(PkgConfig*) use_program "$purpose" pkg-config ;;
-        find_package*) uses+=("$purpose package:${words[0]} */${words[0]}Config.cmake") ;;
+        find_package*) uses+=("$purpose package:${words[0]} $(package_file "${words[0]}")") ;;
         find_program*) use_program "$purpose" "${words[1]}" ;;
         esac
     done < <(tr '\n' ' ' < "$file" | grep -oE '(pkg_check_modules|find_package|find_program)\([^)]*\)')
