@@ -1,11 +1,15 @@
 #include "editor/PlaytestRun.h"
 
+#include <unistd.h>
+
 #include <sstream>
 #include <utility>
 #include <vector>
 
 namespace {
 constexpr const char* kOutputName = "playtest.out";
+// Each run's end line and where it ended, written by the play-test.
+constexpr const char* kReportName = "playtest.report";
 // The play-test's lines that tell how a run ended and where.
 constexpr const char* kEndings[] = {"completed: ", "died: ", "replay ran out: "};
 constexpr const char* kWhere = "ended at ";
@@ -27,7 +31,9 @@ bool PlaytestRun::start(const std::string& levelText, const std::string& levelNa
     if (!folder.write(levelName, levelText, problem)) {
         return false;
     }
-    std::vector<std::string> arguments{program, "--", folder.pathOf(levelName)};
+    ::unlink(folder.pathOf(kReportName).c_str());
+    std::vector<std::string> arguments{program, "--report", folder.pathOf(kReportName), "--",
+                                       folder.pathOf(levelName)};
     if (!replayPath.empty()) {
         arguments.insert(arguments.begin() + 1, {"--watch", replayPath});
     }
@@ -35,7 +41,10 @@ bool PlaytestRun::start(const std::string& levelText, const std::string& levelNa
 }
 
 std::string PlaytestRun::outcome() const {
-    return outcomeOf(folder.read(kOutputName, kMaxOutputBytes), child.exitStatus());
+    // The report, read last, adds where the last run ended to its end line.
+    return outcomeOf(folder.read(kOutputName, kMaxOutputBytes) + "\n" +
+                         folder.read(kReportName, kMaxOutputBytes),
+                     child.exitStatus());
 }
 
 std::string PlaytestRun::outcomeOf(const std::string& output, int exitStatus) {

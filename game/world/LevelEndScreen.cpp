@@ -29,7 +29,8 @@ int32_t wholeSeconds(float seconds) {
 }  // namespace
 
 LevelEndScreen::LevelEndScreen(SDL_Renderer* renderer, int32_t score_, float seconds_,
-                               LevelOutcome outcome_, KeyState& keyState_, LevelEndHost& game_)
+                               LevelOutcome outcome_, KeyState& keyState_, LevelEndHost& game_,
+                               const char* prompt)
     : outcome(outcome_),
       score(score_),
       seconds(seconds_),
@@ -43,7 +44,7 @@ LevelEndScreen::LevelEndScreen(SDL_Renderer* renderer, int32_t score_, float sec
     text->addText(headline, kBlack, kTextX, kHeadlineY);
     text->addText(timeText, kBlack, kTextX, kTimeY);
     text->addText(scoreText, kBlack, kTextX, kScoreY);
-    text->addText("Press Enter for level select!", kBlack, kTextX, kPromptY);
+    text->addText(prompt, kBlack, kTextX, kPromptY);
 }
 
 LevelEndScreen::~LevelEndScreen() = default;

@@ -16,11 +16,14 @@ class TextRenderer;
 class LevelEndScreen {
 public:
     static constexpr int kTextBufferSize = 32;
+    // The line under the score that says what Return does, in the game.
+    static constexpr const char* kGamePrompt = "Press Enter for level select!";
 
     // game is borrowed and is told of Return (the time filed first for a completed
-    // level).
+    // level). prompt is borrowed and must outlive the screen; another program
+    // showing this screen (the play-test) says there what its own keys do.
     LevelEndScreen(SDL_Renderer* renderer, int32_t score, float seconds, LevelOutcome outcome,
-                   KeyState& keyState, LevelEndHost& game);
+                   KeyState& keyState, LevelEndHost& game, const char* prompt = kGamePrompt);
     ~LevelEndScreen();
     LevelEndScreen(const LevelEndScreen&) = delete;
     LevelEndScreen& operator=(const LevelEndScreen&) = delete;

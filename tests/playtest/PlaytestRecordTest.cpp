@@ -38,7 +38,7 @@ std::string playAndRecord() {
     TTF_Init();
     testing::internal::CaptureStdout();
     {
-        PlaytestSession session(PlaytestSetup{"walk.txt", "walk.replay", {}});
+        PlaytestSession session(PlaytestSetup{"walk.txt", "walk.replay", {}, ""});
         for (int frame = 0; frame < 600 && !session.isFinished(); ++frame) {
             if (frame == 5) {
                 key(SDLK_RIGHT, true);
@@ -83,4 +83,27 @@ TEST(PlaytestRecordTest, RecordedRunReplaysInTheHarnessWithTheSameEnd) {
                   static_cast<double>(end.seconds), end.score);
     EXPECT_EQ(printed, line) << folder.readFile("walk.replay");
     EXPECT_FALSE(std::filesystem::exists("assets/highscores.txt"));
+}
+
+TEST(PlaytestRecordTest, RunThatFallsOutOfTheLevelEndsByItselfAsADeath) {
+    ScratchFolder folder;
+    folder.linkRepositoryAssetsExceptBestTimes();
+    folder.writeFile("pit.txt", "G..................G\nG.E......CCCCCCCCUG\nGGGG..GGGGGGGGGGGGG\n");
+    SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO);
+    TTF_Init();
+    testing::internal::CaptureStdout();
+    {
+        PlaytestSession session(PlaytestSetup{"pit.txt", "", {}, "report.txt"});
+        key(SDLK_RIGHT, true);
+        // Bounded: the run must end well before this many frames (30 s).
+        for (int frame = 0; frame < 2000 && folder.readFile("report.txt").empty(); ++frame) {
+            session.frame();
+        }
+    }
+    const std::string printed = testing::internal::GetCapturedStdout();
+    TTF_Quit();
+    SDL_Quit();
+    EXPECT_EQ(printed.rfind("died: ", 0), 0u) << printed;
+    EXPECT_NE(printed.find(", score 0, fell out of the level\n"), std::string::npos) << printed;
+    EXPECT_EQ(folder.readFile("report.txt").substr(printed.size()), "ended at 3:6\n");
 }

@@ -13,12 +13,14 @@ PlaytestOptions::PlaytestOptions(const std::vector<std::string>& arguments) {
             optionsEnded = true;
         } else if (argument == "--help" || argument == "-h") {
             help = true;
-        } else if (argument == "--record" || argument == "--watch") {
+        } else if (argument == "--record" || argument == "--watch" || argument == "--report") {
             if (i + 1 == arguments.size()) {
                 problem = argument + " needs a file";
                 return;
             }
-            (argument == "--record" ? record : watch) = arguments[++i];
+            (argument == "--record"  ? record
+             : argument == "--watch" ? watch
+                                     : report) = arguments[++i];
         } else {
             problem = "unknown option '" + argument + "'";
             return;
@@ -35,17 +37,20 @@ PlaytestOptions::PlaytestOptions(const std::vector<std::string>& arguments) {
         level = files.front();
         if (!record.empty() && FileIdentity::same(record, level)) {
             problem = "--record " + record + " would write over the level file itself";
+        } else if (!report.empty() && FileIdentity::same(report, level)) {
+            problem = "--report " + report + " would write over the level file itself";
         }
     }
 }
 
 std::string PlaytestOptions::usage(const std::string& program) {
     return "usage: " + program +
-           " LEVEL_FILE [--record OUT | --watch REPLAY]\n"
+           " LEVEL_FILE [--record OUT | --watch REPLAY] [--report OUT]\n"
            "Plays a level file with the game's own code, one 16 ms step of game time per\n"
            "frame. Run it from the folder that holds assets/.\n"
            "  --record OUT    write the run as a replay script when the level ends (or on Escape)\n"
            "  --watch REPLAY  watch a recorded run; the keyboard is ignored except Escape\n"
+           "  --report OUT    write each run's end line and where it ended (ended at ROW:COLUMN)\n"
            "Return on the end screen plays again; Escape quits.\n"
            "Exit status: 0, or when watching 0 completed, 1 died, 3 the replay ran out;\n"
            "2 for a wrong command line or a file that cannot be used.\n";

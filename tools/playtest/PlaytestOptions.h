@@ -4,7 +4,7 @@
 #include <vector>
 
 // The play-test's command line:
-//   kestrun_playtest LEVEL_FILE [--record OUT | --watch REPLAY]
+//   kestrun_playtest LEVEL_FILE [--record OUT | --watch REPLAY] [--report OUT]
 class PlaytestOptions {
 public:
     // Exit status for a wrong command line or a file that cannot be used.
@@ -22,12 +22,15 @@ public:
     const std::string& recordPath() const { return record; }
     // The replay to watch; empty when playing from the keyboard.
     const std::string& watchPath() const { return watch; }
+    // Where to write each run's end and where it ended; empty when not asked for.
+    const std::string& reportPath() const { return report; }
     static std::string usage(const std::string& program);
 
 private:
     std::string level;
     std::string record;
     std::string watch;
+    std::string report;
     std::string problem;
     bool help = false;
 };

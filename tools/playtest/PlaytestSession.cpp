@@ -1,5 +1,6 @@
 #include "tools/playtest/PlaytestSession.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <sstream>
@@ -11,6 +12,7 @@
 #include "game/media/AudioManager.h"
 #include "game/shell/Game.h"
 #include "game/world/LevelEndScreen.h"
+#include "game/world/LevelFile.h"
 #include "game/world/LevelPlay.h"
 #include "game/world/LevelSession.h"
 
@@ -18,9 +20,20 @@ namespace {
 constexpr const char* kTitlePrefix = "Kestrun 2 play-test: ";
 // A watched run's end screen stays this many frames (2 s) before the program ends.
 constexpr int kWatchEndFrames = 125;
+// What the end screen says Return and Escape do, in the play-test.
+constexpr const char* kPlayPrompt = "Return plays again, Escape quits";
+constexpr const char* kWatchPrompt = "Escape quits";
+constexpr const char* kFellOut = "fell out of the level";
 
-void printEnd(const char* what, float seconds, int score) {
-    std::printf("%s: %.2f s, score %d\n", what, static_cast<double>(seconds), score);
+std::string endLine(const char* what, float seconds, int score, const char* reason = nullptr) {
+    char line[128];
+    std::snprintf(line, sizeof line, "%s: %.2f s, score %d%s%s", what, static_cast<double>(seconds),
+                  score, reason != nullptr ? ", " : "", reason != nullptr ? reason : "");
+    return line;
+}
+
+void printEnd(const char* what, float seconds, int score, const char* reason = nullptr) {
+    std::printf("%s\n", endLine(what, seconds, score, reason).c_str());
     std::fflush(stdout);
 }
 
@@ -61,6 +74,14 @@ PlaytestSession::~PlaytestSession() {
 void PlaytestSession::startRun() {
     // A fresh level play each run: bullets of the last run do not fly into this one.
     session->restart(setup.levelPath);
+    const std::vector<std::string> rows = LevelFile::readRows(setup.levelPath);
+    levelRows = static_cast<int>(rows.size());
+    levelColumns = 0;
+    for (const std::string& row : rows) {
+        levelColumns = std::max(levelColumns, static_cast<int>(row.size()));
+    }
+    fall = FallOutWatch(levelRows * LevelPlay::kCellSize);
+    fellOut = false;
     recorder.restart();
     playing = true;
     restartWanted = false;
@@ -154,12 +175,54 @@ void PlaytestSession::playStep() {
     if (session->ends().size() > endsBefore) {
         // The last end reported during the step is the one the end screen shows.
         finishRun(session->ends().back());
+        return;
+    }
+    Player* player = session->level().getPlayer();
+    if (player == nullptr) {
+        return;
+    }
+    const bool gone = fall.step(player->getPosition().y);
+    if (fall.stepsBelow() == 1) {
+        leftLevelAt = player->getPosition();
+    }
+    if (gone) {
+        fellOut = true;
+        finishRun(
+            LevelEnd{player->getScore(), player->getTime(), LevelOutcome::Died, session->steps()},
+            kFellOut);
     }
 }
 
-void PlaytestSession::finishRun(const LevelEnd& end) {
+std::string PlaytestSession::whereEnded() {
+    Player* player = session->level().getPlayer();
+    if (player == nullptr || levelRows == 0) {
+        return "";
+    }
+    // A player who fell out ended where it left the level, not where it fell to.
+    const SDL_Point at = fellOut ? leftLevelAt : player->getPosition();
+    const auto cell = [](int pixel, int count) {
+        const int index = pixel < 0 ? 0 : pixel / LevelPlay::kCellSize;
+        return std::min(std::max(index, 0), std::max(count - 1, 0)) + 1;
+    };
+    return "ended at " + std::to_string(cell(at.y + player->getHeight() / 2, levelRows)) + ":" +
+           std::to_string(cell(at.x + player->getWidth() / 2, levelColumns));
+}
+
+void PlaytestSession::finishRun(const LevelEnd& end, const char* reason) {
     const bool completed = end.outcome == LevelOutcome::Completed;
-    printEnd(completed ? "completed" : "died", end.seconds, end.score);
+    printEnd(completed ? "completed" : "died", end.seconds, end.score, reason);
+    if (!setup.reportPath.empty()) {
+        std::string problem;
+        if (!SafeFileWriter::write(
+                setup.reportPath,
+                endLine(completed ? "completed" : "died", end.seconds, end.score, reason) + "\n" +
+                    whereEnded() + "\n",
+                problem)) {
+            std::printf("kestrun_playtest: cannot write the report %s: %s\n",
+                        setup.reportPath.c_str(), problem.c_str());
+            std::fflush(stdout);
+        }
+    }
     if (setup.replay.empty()) {
         writeRecording(completed ? "completed" : "died");
     } else {
@@ -167,7 +230,8 @@ void PlaytestSession::finishRun(const LevelEnd& end) {
         endScreenFramesLeft = kWatchEndFrames;
     }
     endScreen = std::make_unique<LevelEndScreen>(renderer, end.score, end.seconds, end.outcome,
-                                                 session->keys(), *this);
+                                                 session->keys(), *this,
+                                                 setup.replay.empty() ? kPlayPrompt : kWatchPrompt);
     playing = false;
 }
 

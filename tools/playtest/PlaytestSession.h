@@ -12,6 +12,7 @@
 #include "game/world/LevelEndHost.h"
 #include "game/world/LevelSession.h"
 #include "game/world/ReplayFile.h"
+#include "tools/playtest/FallOutWatch.h"
 #include "tools/playtest/RunRecorder.h"
 
 class AudioManager;
@@ -22,13 +23,16 @@ struct PlaytestSetup {
     std::string levelPath;
     std::string recordPath;      // write each finished run here; empty: no recording
     std::vector<KeyRun> replay;  // watch these runs; empty: play from the keyboard
+    std::string reportPath;      // write each run's end and where it ended; empty: none
 };
 
 // One play-test of a level file in its own window: a level session drawn with
 // the HUD, sounds and end screen on the game's 16 ms frame schedule, every step
 // advancing exactly 16 ms of game time so that runs are reproducible. It never
 // files a best time. Return on the end screen plays the level again (not when
-// watching); Escape quits.
+// watching), as the screen says; Escape quits. A run whose player has fallen
+// out of the level (the map has no floor below its rows) ends by itself as a
+// death, "fell out of the level", instead of falling for ever.
 class PlaytestSession : public LevelEndHost {
 public:
     // Exit statuses of run(); not the values of a LevelOutcome.
@@ -62,7 +66,9 @@ private:
     void startRun();
     void pollKeyboard();
     void playStep();
-    void finishRun(const LevelEnd& end);
+    void finishRun(const LevelEnd& end, const char* reason = nullptr);
+    // The cell, counted from 1 and kept inside the level, of the player's centre.
+    std::string whereEnded();
     void writeRecording(const char* ending);
     void present();
 
@@ -86,4 +92,11 @@ private:
     bool recordingWritten = false;
     int status = kExitCompleted;
     int endScreenFramesLeft = 0;
+    // Below the level's last row for too long: fallen out.
+    FallOutWatch fall{0};
+    // Where the player's box was at the step it left the level through its bottom.
+    SDL_Point leftLevelAt{0, 0};
+    bool fellOut = false;
+    int levelRows = 0;
+    int levelColumns = 0;
 };

@@ -74,6 +74,7 @@ int main(int argc, char** argv) {
     PlaytestSetup setup;
     setup.levelPath = options.levelPath();
     setup.recordPath = options.recordPath();
+    setup.reportPath = options.reportPath();
     if (!options.watchPath().empty()) {
         std::string error;
         if (!ReplayFile::load(options.watchPath(), setup.replay, error)) {
