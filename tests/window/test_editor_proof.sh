@@ -34,8 +34,9 @@ trap cleanup EXIT
 # editor_pid and id; its output goes to $scratch/editor.log.
 start_editor() {
     : >"$scratch/editor.log"
-    launch bash -c 'cd "$1" && shift && exec "$@" </dev/null >>editor.log 2>&1' editor \
-        "$scratch" "$@"
+    mkdir -p "$scratch/tmp"
+    launch bash -c 'cd "$1" && shift && TMPDIR="$PWD/tmp" exec "$@" </dev/null >>editor.log 2>&1' \
+        editor "$scratch" "$@"
     editor_pid=$LAUNCHED_PID
     id=$(wait_window "$TITLE") || fail "no window titled '$TITLE'"
     wait_drawn "$id" || fail "the editor never drew its window"
@@ -115,6 +116,9 @@ echo "completable $took ms after Ctrl+Z"
 click $((10 * CELL + 10)) $((9 * CELL + 10))
 press F5
 play=$(wait_window "Kestrun 2 play-test: small.txt") || fail "F5 opened no play-test window"
+# It plays the editor's private snapshot of the grid, edit included.
+[ "$(sed -n 10p "$scratch"/tmp/kestrun-editor-*/small.txt)" = "G.........G........G" ] ||
+    fail "the play-test did not get the unsaved grid"
 focus_window "$play"
 mark=$(log_lines)
 press Escape
@@ -151,6 +155,11 @@ pit=$(shot "$id" editor-proof-pit)
 /usr/bin/convert "$plain" -crop "64x32+448+448" +repage "$plain.pit.png"
 /usr/bin/convert "$pit" -crop "64x32+448+448" +repage "$pit.pit.png"
 [ "$(pixels_differing "$plain.pit.png" "$pit.pit.png")" -gt 0 ] || fail "the pit has no mark"
+# The pointer on the mark puts the finding's text in the bar's last line.
+xdotool mousemove --window "$id" $((14 * CELL + 10)) $((14 * CELL + 10))
+sleep 0.3
+hover=$(shot "$id" editor-proof-pit-hover)
+[ "$(rows_differing "$pit" "$hover" 4 4)" -gt 0 ] || fail "no finding's text under the pointer"
 press Escape
 [ "$(wait_exit "$editor_pid" 10)" = 0 ] || fail "the editor did not end on Escape"
 
