@@ -20,8 +20,11 @@ void DesignerTools::setLive(bool on, const std::string& levelText, long long now
         liveProof.stop();
         return;
     }
+    // A play-test's outcome stays in view when the bar is shown after it.
+    const std::string kept = message;
     lastText.clear();
     gridChanged(levelText, nowMs);
+    message = kept;
     if (!liveProof.isAvailable()) {
         announce(liveProof.statusText());
     }
@@ -123,13 +126,12 @@ void DesignerTools::cancel() {
 }
 
 std::string DesignerTools::statusLine() const {
-    if (!message.empty()) {
+    if (!live) {
         return message;
     }
-    if (!live) {
-        return "";
-    }
-    return liveProof.isAvailable() ? "proof: " + liveProof.statusText() : liveProof.statusText();
+    const std::string proof =
+        liveProof.isAvailable() ? "proof: " + liveProof.statusText() : liveProof.statusText();
+    return message.empty() ? proof : message + "     " + proof;
 }
 
 void DesignerTools::announce(const std::string& line) {

@@ -46,8 +46,8 @@ public:
 
     // True while a play-test window is open: the editor takes no input then.
     bool isPlaying() const { return run.isRunning(); }
-    // The bar's line about the tools: a play-test's outcome, else the proof's
-    // verdict, or why there is none.
+    // The bar's line about the tools: a play-test's outcome (until the grid
+    // changes), then the proof's verdict or why there is none.
     std::string statusLine() const;
     // The proof of the grid on screen (or the latest, while stale).
     const LiveProof& proof() const { return liveProof; }
