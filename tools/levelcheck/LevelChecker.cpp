@@ -194,8 +194,12 @@ void LevelChecker::checkRoute(LevelPlay& play, const LevelCells& level, const st
                              static_cast<int>(level.rows().size()), LevelFormCheck::kCoinsNeeded);
         plan = planner.plan(PlayerState{start.x, start.y, 0.0f});
     }
+    // The jump limits are measured only when a gap or wall may be the cause.
     std::unique_ptr<JumpLimits> jumpLimits;
-    if (plan.verdict == RoutePlan::Verdict::Impossible) {
+    const long long reachableCoins =
+        std::count(plan.coinReachable.begin(), plan.coinReachable.end(), true);
+    if (plan.verdict == RoutePlan::Verdict::Impossible &&
+        (!plan.doorReachable || reachableCoins < LevelFormCheck::kCoinsNeeded)) {
         jumpLimits = std::make_unique<JumpLimits>(renderer);
     }
     PlanFindings::report(plan, level, player.getWidth(), player.getHeight(),
