@@ -83,3 +83,27 @@ for level in "${levels[@]}"; do
 done
 echo "  (status: the exit statuses, old/new; ratio: the median of the ${rounds} pairwise old/new ratios;"
 echo "   peak: the largest resident memory of any run)"
+
+if ! command -v valgrind > /dev/null; then
+    echo "valgrind not installed: no instruction counts"
+    exit 0
+fi
+# Instructions of one whole check (every thread), which the machine's load does
+# not change; slower to take, so each program runs once per level.
+count() {
+    local out total
+    out=$(mktemp)
+    valgrind --tool=callgrind --callgrind-out-file="$out" "$1" "$2" > /dev/null 2>&1 || true
+    total=$(awk '/^summary:/ { print $2 }' "$out")
+    rm -f "$out"
+    echo "${total:-0}"
+}
+echo
+echo "Instructions per check (callgrind, every thread):"
+printf '  %-26s %15s %15s %7s\n' level old new ratio
+for level in "${levels[@]}"; do
+    old_count=$(count "$old" "$level")
+    new_count=$(count "$new" "$level")
+    awk -v name="$(basename "$level" .txt)" -v o="$old_count" -v n="$new_count" 'BEGIN {
+        printf "  %-26s %15.0f %15.0f %6.1fx\n", name, o, n, (n > 0 ? o / n : 0) }'
+done
