@@ -46,7 +46,7 @@ scan() {
         awk '{print $1}' | grep -E '^(/usr/bin/)?[A-Za-z][A-Za-z0-9._+-]*$' | sort -u)
 }
 scan test $(find tests -name '*.sh')
-scan bench tools/run-benchmarks.sh
+scan bench tools/run-benchmarks.sh tools/checker-side-by-side.sh
 scan fuzz tools/run-fuzzers.sh
 scan test tools/replaykeys/record-by-keys.sh
 
