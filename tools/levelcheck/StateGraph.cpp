@@ -31,8 +31,14 @@ const int* StateGraph::coinsEnd(std::uint32_t node) const {
 bool StateGraph::inArea(const PlayerState& state) const {
     // The step keeps speeds in whole half pixels within the area's range, so
     // only the position needs checking before the full test.
-    return state.x >= area.areaLeft() && state.x < area.areaRight() && state.y >= area.areaTop() &&
-           state.y < area.areaBottom() && area.covers(state);
+    if (state.x < area.areaLeft() || state.x >= area.areaRight() || state.y < area.areaTop() ||
+        state.y >= area.areaBottom()) {
+        return false;
+    }
+    const float units = state.velocityY / kSpeedUnit;
+    return units >= VisitedSet::kLowestSpeedUnit &&
+           units < VisitedSet::kLowestSpeedUnit + VisitedSet::kSpeedUnits &&
+           static_cast<float>(static_cast<int>(units)) == units;
 }
 
 std::uint32_t& StateGraph::firstAt(const PlayerState& state) {
@@ -48,9 +54,9 @@ std::uint32_t& StateGraph::firstAt(const PlayerState& state) {
     return (*block)[(dy % kBlockSize) * kBlockSize + dx % kBlockSize];
 }
 
-std::uint32_t StateGraph::indexOf(const PlayerState& state) {
+std::uint32_t StateGraph::indexOf(const PlayerState& state, std::uint32_t& first) {
     const auto speed = static_cast<std::int8_t>(state.velocityY / kSpeedUnit);
-    std::uint32_t node = firstAt(state);
+    std::uint32_t node = first;
     while (node != kNone && speeds[node] != speed) {
         node = nextAtPosition[node];
         node = node == IdArray::kLargest ? kNone : node;
@@ -58,8 +64,7 @@ std::uint32_t StateGraph::indexOf(const PlayerState& state) {
     return node;
 }
 
-std::uint32_t StateGraph::add(const PlayerState& state) {
-    std::uint32_t& first = firstAt(state);
+std::uint32_t StateGraph::add(const PlayerState& state, std::uint32_t& first) {
     nextAtPosition.push(first == kNone ? IdArray::kLargest : first);
     first = nodes++;
     speeds.push_back(static_cast<std::int8_t>(state.velocityY / kSpeedUnit));
@@ -106,7 +111,7 @@ bool StateGraph::explore(const PlayerState& start, StepMemo& steps, RouteTargets
     }
     ExpansionPipeline pipeline(steps, targets, kMaxNodes);
     feed = &pipeline;
-    add(start);
+    add(start, firstAt(start));
     bool complete = true;
     for (std::uint32_t head = 0; head < nodes; ++head) {
         if (head % kClockInterval == 0 && budget.outOfTime()) {
@@ -140,14 +145,15 @@ bool StateGraph::explore(const PlayerState& start, StepMemo& steps, RouteTargets
             if (!next.valid[i] || !inArea(next.to[i])) {
                 continue;
             }
-            std::uint32_t target = indexOf(next.to[i]);
+            std::uint32_t& first = firstAt(next.to[i]);
+            std::uint32_t target = indexOf(next.to[i], first);
             if (target == kNone) {
                 if (budget.tooManyStates(nodes) || nodes >= kMaxNodes) {
                     budget.markHit();
                     complete = false;
                     break;
                 }
-                target = add(next.to[i]);
+                target = add(next.to[i], first);
             }
             bool repeated = false;
             for (std::uint32_t e = firstEdge; e < edgeTo.size() && !repeated; ++e) {

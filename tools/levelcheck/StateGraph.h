@@ -125,9 +125,10 @@ private:
     // Every this many nodes the index of their first edge is kept; the edges of a
     // node in between are found by counting the moves of the nodes before it.
     static constexpr std::uint32_t kCheckpoint = 16;
-    // The node of state, kNone when not seen yet.
-    std::uint32_t indexOf(const PlayerState& state);
-    std::uint32_t add(const PlayerState& state);
+    // The node of state, kNone when not seen yet; first is firstAt(state).
+    std::uint32_t indexOf(const PlayerState& state, std::uint32_t& first);
+    // Numbers a new state; first is firstAt(state), which it becomes.
+    std::uint32_t add(const PlayerState& state, std::uint32_t& first);
     std::uint32_t& firstAt(const PlayerState& state);
     void expand(std::uint32_t node, const PlayerState& from, const StepMemo::Successors& next);
     void releaseIndex();
