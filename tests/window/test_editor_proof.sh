@@ -36,7 +36,7 @@ start_editor() {
     : >"$scratch/editor.log"
     mkdir -p "$scratch/tmp"
     launch bash -c 'cd "$1" && shift && TMPDIR="$PWD/tmp" exec "$@" </dev/null >>editor.log 2>&1' \
-        editor "$scratch" "$@"
+        _ "$scratch" "$@"
     editor_pid=$LAUNCHED_PID
     id=$(wait_window "$TITLE") || fail "no window titled '$TITLE'"
     wait_drawn "$id" || fail "the editor never drew its window"
