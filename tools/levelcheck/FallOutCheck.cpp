@@ -8,8 +8,6 @@
 #include "common/CellTable.h"
 
 namespace {
-constexpr char kPlayerStart = 'E';
-
 // The grid with one empty column on each side, where the map has no walls.
 class Area {
 public:
@@ -130,7 +128,7 @@ void reportRun(int first, int last, int levelColumns, int bottomRow, LevelReport
 }  // namespace
 
 void FallOutCheck::check(const LevelCells& level, LevelReport& report) {
-    const std::vector<Cell>& starts = level.cellsOf(kPlayerStart);
+    const std::vector<Cell>& starts = level.cellsOf(CellTable::codeOf(CellSpawn::Player));
     if (starts.empty() || level.rows().empty() || level.widestRow() == 0) {
         return;
     }

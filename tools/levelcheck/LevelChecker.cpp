@@ -7,6 +7,7 @@
 #include <iterator>
 #include <memory>
 
+#include "common/CellTable.h"
 #include "game/characters/Player.h"
 #include "game/media/Sprite.h"
 #include "game/world/LevelFile.h"
@@ -20,8 +21,17 @@
 #include "tools/levelcheck/RouteTargets.h"
 
 namespace {
-// The coin pickup's bitmap, whose size is the coin's box.
-constexpr const char* kCoinBitmap = "assets/sprites/coin.bmp";
+// The code of the cell that spawns what.
+char codeOf(CellSpawn what) {
+    return CellTable::codeOf(what);
+}
+
+// What the checker calls the object a cell spawns: its name and its code in quotes.
+std::string named(CellSpawn what) {
+    const char code = codeOf(what);
+    return std::string(CellTable::of(code).name) + " '" + code + "'";
+}
+
 std::string seconds(int steps) {
     char text[32];
     std::snprintf(text, sizeof text, "%.1f s", steps * RouteReplay::kStepSeconds);
@@ -30,8 +40,8 @@ std::string seconds(int steps) {
 
 // The walking and flying enemy cells in reading order, as the game spawns them.
 std::vector<Cell> enemyCells(const LevelCells& level) {
-    std::vector<Cell> cells = level.cellsOf('D');
-    const std::vector<Cell>& flying = level.cellsOf('I');
+    std::vector<Cell> cells = level.cellsOf(codeOf(CellSpawn::WalkingEnemy));
+    const std::vector<Cell>& flying = level.cellsOf(codeOf(CellSpawn::FlyingEnemy));
     cells.insert(cells.end(), flying.begin(), flying.end());
     std::sort(cells.begin(), cells.end(), [](const Cell& a, const Cell& b) {
         return a.row != b.row ? a.row < b.row : a.column < b.column;
@@ -72,7 +82,8 @@ LevelReport LevelChecker::check(const std::string& path) {
     LevelPlay& play = loaded.levelPlay();
     checkSpawns(play, level, report);
     if (play.getPlayer() == nullptr || play.getDoor() == nullptr ||
-        level.cellsOf('C').size() < static_cast<size_t>(LevelFormCheck::kCoinsNeeded)) {
+        level.cellsOf(codeOf(CellSpawn::Coin)).size() <
+            static_cast<size_t>(LevelFormCheck::kCoinsNeeded)) {
         return report;
     }
     checkRoute(play, level, path, report);
@@ -138,7 +149,7 @@ bool LevelChecker::canBePlayed(const LevelCells& level, LevelReport& report) {
 void LevelChecker::checkSpawns(LevelPlay& play, const LevelCells& level, LevelReport& report) {
     Player* player = play.getPlayer();
     if (player != nullptr) {
-        const Cell start = level.cellsOf('E').back();
+        const Cell start = level.cellsOf(codeOf(CellSpawn::Player)).back();
         const SDL_Point p = player->getPosition();
         if (player->getWidth() == 0 || player->getHeight() == 0) {
             report.addForFile(Severity::Error,
@@ -160,10 +171,11 @@ void LevelChecker::checkSpawns(LevelPlay& play, const LevelCells& level, LevelRe
     for (size_t i = 0; i < enemies.size() && i < cells.size(); ++i) {
         const SDL_Point p = enemies[i]->getPosition();
         if (enemies[i]->collidesAt(p.x, p.y)) {
-            const bool walking = level.rows()[cells[i].row][cells[i].column] == 'D';
+            const CellSpawn spawn =
+                CellTable::of(level.rows()[cells[i].row][cells[i].column]).spawn;
             report.add(cells[i].row + 1, cells[i].column + 1, Severity::Error,
-                       std::string(walking ? "walking enemy 'D'" : "flying enemy 'I'") +
-                           " starts stuck: its " + std::to_string(enemies[i]->getWidth()) + "x" +
+                       named(spawn) + " starts stuck: its " +
+                           std::to_string(enemies[i]->getWidth()) + "x" +
                            std::to_string(enemies[i]->getHeight()) + " box touches a wall");
         }
     }
@@ -182,7 +194,8 @@ void LevelChecker::checkRoute(LevelPlay& play, const LevelCells& level, const st
         return;
     }
     MoveSimulator simulator(player, &play.getTileMap());
-    const Sprite coin(renderer, kCoinBitmap);
+    // The coin pickup's bitmap, whose size is the coin's box.
+    const Sprite coin(renderer, CellTable::of(codeOf(CellSpawn::Coin)).gamePicture);
     RouteTargets targets(level, coin.getWidth(), coin.getHeight(), play.getDoor(), simulator);
     const SDL_Point start = player.getPosition();
     RoutePlan plan;
@@ -215,7 +228,7 @@ void LevelChecker::checkRoute(LevelPlay& play, const LevelCells& level, const st
 
 void LevelChecker::reportReplay(const std::string& path, const LevelCells& level,
                                 LevelReport& report) {
-    const Cell start = level.cellsOf('E').back();
+    const Cell start = level.cellsOf(codeOf(CellSpawn::Player)).back();
     RouteReplay replay(renderer, path);
     ReplayOutcome outcome;
     int hits = 0;
@@ -257,8 +270,10 @@ void LevelChecker::reportHit(LevelPlay& play, const Player& player, int step,
     std::string by = "an enemy";
     for (const auto& enemy : play.getEnemies()) {
         if (enemy->overlaps(player)) {
-            by = enemy->getKind() == Character::kWalkingEnemy ? "a walking enemy 'D'"
-                                                              : "a flying enemy 'I'";
+            const CellSpawn spawn = enemy->getKind() == Character::kWalkingEnemy
+                                        ? CellSpawn::WalkingEnemy
+                                        : CellSpawn::FlyingEnemy;
+            by = "a " + named(spawn);
             break;
         }
     }

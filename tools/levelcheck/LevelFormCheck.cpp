@@ -45,8 +45,8 @@ void LevelFormCheck::check(const LevelCells& level, LevelReport& report) {
                           "without it");
     }
     checkRowLengths(level, report);
-    checkSingle(level, 'E', "player start", report);
-    checkSingle(level, 'U', "door", report);
+    checkSingle(level, CellSpawn::Player, report);
+    checkSingle(level, CellSpawn::Door, report);
     checkCoins(level, report);
     checkCodes(level, report);
     checkVisibleRows(level, report);
@@ -107,8 +107,9 @@ void LevelFormCheck::checkRowLengths(const LevelCells& level, LevelReport& repor
     }
 }
 
-void LevelFormCheck::checkSingle(const LevelCells& level, char code, const char* what,
-                                 LevelReport& report) {
+void LevelFormCheck::checkSingle(const LevelCells& level, CellSpawn spawn, LevelReport& report) {
+    const char code = CellTable::codeOf(spawn);
+    const char* what = CellTable::of(code).name;
     const std::vector<Cell>& cells = level.cellsOf(code);
     if (cells.empty()) {
         report.addForFile(Severity::Error, std::string("no ") + what + " " + quoted(code));
@@ -125,17 +126,20 @@ void LevelFormCheck::checkSingle(const LevelCells& level, char code, const char*
         report.addForFile(Severity::Note, std::to_string(extra - kMaxListed) + " more ignored " +
                                               what + "s " + quoted(code));
     }
-    if (code == 'U' && extra > 0) {
+    if (spawn == CellSpawn::Door && extra > 0) {
         report.add(last.row + 1, last.column + 1, Severity::Note,
-                   "every door cell 'U' is a wall, the ignored ones too");
+                   std::string("every ") + what + " cell " + quoted(code) +
+                       " is a wall, the ignored ones too");
     }
 }
 
 void LevelFormCheck::checkCoins(const LevelCells& level, LevelReport& report) {
-    const size_t coins = level.cellsOf('C').size();
+    const char coin = CellTable::codeOf(CellSpawn::Coin);
+    const size_t coins = level.cellsOf(coin).size();
     if (coins < static_cast<size_t>(kCoinsNeeded)) {
-        report.addForFile(Severity::Error, "only " + std::to_string(coins) +
-                                               " coins 'C': the door needs 800 points, that is " +
+        report.addForFile(Severity::Error, "only " + std::to_string(coins) + " " +
+                                               CellTable::of(coin).name + "s " + quoted(coin) +
+                                               ": the door needs 800 points, that is " +
                                                std::to_string(kCoinsNeeded) + " coins of 100");
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/CellTable.h"
 #include "tools/levelcheck/LevelCells.h"
 #include "tools/levelcheck/LevelReport.h"
 
@@ -21,8 +22,8 @@ public:
 
 private:
     static void checkRowLengths(const LevelCells& level, LevelReport& report);
-    static void checkSingle(const LevelCells& level, char code, const char* what,
-                            LevelReport& report);
+    // The one cell that spawns what (the player or the door): missing or repeated.
+    static void checkSingle(const LevelCells& level, CellSpawn what, LevelReport& report);
     static void checkCoins(const LevelCells& level, LevelReport& report);
     static void checkCodes(const LevelCells& level, LevelReport& report);
     static void checkVisibleRows(const LevelCells& level, LevelReport& report);

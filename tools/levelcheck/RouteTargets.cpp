@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "common/CellTable.h"
 #include "game/characters/Box.h"
 #include "game/characters/Player.h"
 #include "game/world/Door.h"
@@ -26,7 +27,7 @@ int floorDivide(long long value, int divisor) {
 
 RouteTargets::RouteTargets(const LevelCells& level, int coinWidth_, int coinHeight_, Door* door_,
                            MoveSimulator& simulator_)
-    : coins(level.cellsOf('C')),
+    : coins(level.cellsOf(CellTable::codeOf(CellSpawn::Coin))),
       gridWidth(level.widestRow()),
       gridHeight(static_cast<int>(level.rows().size())),
       coinWidth(coinWidth_),

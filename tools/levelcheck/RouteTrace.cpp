@@ -1,10 +1,10 @@
 #include "tools/levelcheck/RouteTrace.h"
 
+#include "common/CellTable.h"
 #include "game/characters/Player.h"
 #include "game/world/LevelPlay.h"
 
 namespace {
-constexpr char kCoinCode = 'C';
 constexpr int kCell = LevelPlay::kCellSize;
 
 Cell cellOf(const PlayerState& state, int width, int height) {
@@ -40,7 +40,7 @@ TracedRoute RouteTrace::trace(const RoutePlan& plan, const LevelCells& level,
             traced.cells.push_back(cell);
         }
     }
-    const std::vector<Cell>& coins = level.cellsOf(kCoinCode);
+    const std::vector<Cell>& coins = level.cellsOf(CellTable::codeOf(CellSpawn::Coin));
     for (int coin : plan.coinOrder) {
         if (coin >= 0 && static_cast<std::size_t>(coin) < coins.size()) {
             traced.coins.push_back(coins[static_cast<std::size_t>(coin)]);

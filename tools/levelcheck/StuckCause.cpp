@@ -22,10 +22,11 @@ public:
         }
         return level.rows()[row][column];
     }
-    bool wall(int row, int column) const {
-        return at(row, column) == 'G' || at(row, column) == 'U';
+    bool wall(int row, int column) const { return CellTable::of(at(row, column)).wall; }
+    bool floor(int row, int column) const {
+        const CellKind& kind = CellTable::of(at(row, column));
+        return kind.wall || kind.platform;
     }
-    bool floor(int row, int column) const { return wall(row, column) || at(row, column) == 'P'; }
     int width() const { return level.widestRow(); }
 
 private:
