@@ -27,19 +27,6 @@ const std::vector<std::string> kCourse = {
     "G.......GG.....PPPP.....G", "GGGGGGGGGGGGGGGGGGGGGGGGG",
 };
 
-Move withoutJump(Move move) {
-    switch (move) {
-        case Move::RightJump:
-            return Move::Right;
-        case Move::LeftJump:
-            return Move::Left;
-        case Move::Jump:
-            return Move::Stand;
-        default:
-            return move;
-    }
-}
-
 using SearchPhysicsTest = LevelCheckFixture;
 
 TEST_F(SearchPhysicsTest, SimulatedStepsMatchTheGameStepForStep) {

@@ -8,10 +8,6 @@ namespace {
 // The down key steps the player one pixel down, through a platform's top row.
 constexpr int kStepDown = 1;
 
-bool pressesJump(Move move) {
-    return move == Move::Jump || move == Move::RightJump || move == Move::LeftJump;
-}
-
 int horizontalOf(Move move) {
     if (move == Move::Right || move == Move::RightJump) {
         return LevelPlay::kPlayerSpeed;

@@ -13,6 +13,25 @@ enum class Move : std::uint8_t { Stand, Right, Left, Jump, RightJump, LeftJump, 
 constexpr Move kAllMoves[] = {Move::Right,    Move::Left, Move::Stand, Move::RightJump,
                               Move::LeftJump, Move::Jump, Move::Down};
 
+// Whether move presses the jump key.
+constexpr bool pressesJump(Move move) {
+    return move == Move::Jump || move == Move::RightJump || move == Move::LeftJump;
+}
+
+// The same run key as move without its jump press.
+constexpr Move withoutJump(Move move) {
+    switch (move) {
+        case Move::RightJump:
+            return Move::Right;
+        case Move::LeftJump:
+            return Move::Left;
+        case Move::Jump:
+            return Move::Stand;
+        default:
+            return move;
+    }
+}
+
 // What of the player matters for where it can go: the box's top-left corner and
 // the vertical speed. (The animation frame does not: every run frame has the same
 // size. Timers, health and facing do not change movement.)

@@ -1,10 +1,6 @@
 #include "tools/levelcheck/RouteReplay.h"
 
 namespace {
-bool pressesJump(Move move) {
-    return move == Move::Jump || move == Move::RightJump || move == Move::LeftJump;
-}
-
 // One step of move: the run keys held, a jump or down press fresh.
 KeyRun stepOf(Move move) {
     KeyRun run;

@@ -16,23 +16,6 @@ constexpr double kStepSeconds = 0.016;
 // area takes fewer).
 constexpr int kLongestAir = 600;
 
-bool pressesJump(Move move) {
-    return move == Move::Jump || move == Move::RightJump || move == Move::LeftJump;
-}
-
-Move withoutJump(Move move) {
-    switch (move) {
-        case Move::RightJump:
-            return Move::Right;
-        case Move::LeftJump:
-            return Move::Left;
-        case Move::Jump:
-            return Move::Stand;
-        default:
-            return move;
-    }
-}
-
 // The move with a jump pressed too; Down cannot be combined with a jump.
 bool withJump(Move move, Move& pressed) {
     switch (move) {
