@@ -129,6 +129,21 @@ scratch_assets() {
     echo "$dir"
 }
 
+# An editor test's scratch copy of the assets in $scratch. At exit an editor still
+# running ($editor_pid, the child of the launch wrapper) is ended, then the copy
+# is removed.
+editor_scratch() {
+    scratch=$(scratch_assets)
+    editor_pid=""
+    trap end_editor_scratch EXIT
+}
+end_editor_scratch() {
+    if [ -n "$editor_pid" ] && kill -0 "$editor_pid" 2>/dev/null; then
+        pkill -9 -P "$editor_pid" 2>/dev/null || true
+    fi
+    rm -rf "$scratch"
+}
+
 # Saves a screenshot of window $1 as $BUILD_DIR/screenshots/$2.png and prints the
 # path; with KESTRUN_UPDATE_DOCS=1 it is also copied to docs/$2.png.
 shot() {

@@ -18,16 +18,7 @@ CELL=32
 [ -x "$EDITOR" ] || fail "no editor program at $EDITOR"
 [ -f "$REPO_DIR/assets/level.txt" ] || fail "the shipped assets/level.txt is missing"
 
-scratch=$(scratch_assets)
-editor_pid=""
-# Ends an editor still running (the child of the launch wrapper), then removes the copy.
-cleanup() {
-    if [ -n "$editor_pid" ] && kill -0 "$editor_pid" 2>/dev/null; then
-        pkill -9 -P "$editor_pid" 2>/dev/null || true
-    fi
-    rm -rf "$scratch"
-}
-trap cleanup EXIT
+editor_scratch
 level="$scratch/assets/level.txt"
 
 # Starts the editor in the scratch folder; sets editor_pid (the launch wrapper,

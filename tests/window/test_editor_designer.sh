@@ -16,15 +16,7 @@ SLOT_W=160
 SLOT_H=36
 
 [ -x "$EDITOR" ] || fail "no editor program at $EDITOR"
-scratch=$(scratch_assets)
-editor_pid=""
-cleanup() {
-    if [ -n "$editor_pid" ] && kill -0 "$editor_pid" 2>/dev/null; then
-        pkill -9 -P "$editor_pid" 2>/dev/null || true
-    fi
-    rm -rf "$scratch"
-}
-trap cleanup EXIT
+editor_scratch
 cp "$scratch/assets/level.txt" "$scratch/level-before.txt"
 
 # Starts the editor in the scratch folder with arguments $@; sets editor_pid and id.

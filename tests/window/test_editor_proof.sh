@@ -20,15 +20,7 @@ BAR_ROWS=5
 for tool in kestrun_editor kestrun_levelcheck kestrun_playtest; do
     [ -x "$BUILD_DIR/$tool" ] || fail "no $tool in $BUILD_DIR"
 done
-scratch=$(scratch_assets)
-editor_pid=""
-cleanup() {
-    if [ -n "$editor_pid" ] && kill -0 "$editor_pid" 2>/dev/null; then
-        pkill -9 -P "$editor_pid" 2>/dev/null || true
-    fi
-    rm -rf "$scratch"
-}
-trap cleanup EXIT
+editor_scratch
 
 # Starts the editor program $1 in the scratch folder on level file $2; sets
 # editor_pid and id; its output goes to $scratch/editor.log.
