@@ -70,6 +70,28 @@ press() {
     done
 }
 
+# Moves the pointer to pixel ($1, $2) of the test's window $id.
+point() {
+    xdotool mousemove --window "$id" "$1" "$2"
+    sleep 0.1
+}
+
+# Presses and releases the left button at pixel ($1, $2) of window $id.
+click() {
+    point "$1" "$2"
+    xdotool mousedown 1
+    sleep 0.08
+    xdotool mouseup 1
+    sleep 0.15
+}
+
+# Holds modifier $1 while key $2 is pressed.
+chord() {
+    xdotool keydown "$1"
+    press "$2"
+    xdotool keyup "$1"
+}
+
 # Prints "WIDTHxHEIGHT" of a window.
 window_size() {
     xdotool getwindowgeometry "$1" | awk '/Geometry:/ {print $2}'

@@ -28,22 +28,6 @@ start_editor() {
     wait_drawn "$id" || fail "the editor never drew its window"
     focus_window "$id"
 }
-point() { # window pixel x y
-    xdotool mousemove --window "$id" "$1" "$2"
-    sleep 0.1
-}
-click() { # window pixel x y
-    point "$1" "$2"
-    xdotool mousedown 1
-    sleep 0.08
-    xdotool mouseup 1
-    sleep 0.15
-}
-chord() { # modifier key
-    xdotool keydown "$1"
-    press "$2"
-    xdotool keyup "$1"
-}
 slot() { # picture of the bar slot of table row $2 in screenshot $1
     local i=$2
     /usr/bin/convert "$1" -crop "${SLOT_W}x${SLOT_H}+$((i % 4 * SLOT_W))+$((2 + i / 4 * SLOT_H))" \

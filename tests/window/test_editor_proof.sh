@@ -34,19 +34,6 @@ start_editor() {
     wait_drawn "$id" || fail "the editor never drew its window"
     focus_window "$id"
 }
-click() { # window pixel x y
-    xdotool mousemove --window "$id" "$1" "$2"
-    sleep 0.1
-    xdotool mousedown 1
-    sleep 0.08
-    xdotool mouseup 1
-    sleep 0.15
-}
-chord() { # modifier key
-    xdotool keydown "$1"
-    press "$2"
-    xdotool keyup "$1"
-}
 # Waits up to $2 seconds for a line of the editor's log after line $3 to start
 # with $1; prints the milliseconds it took.
 wait_log() {
