@@ -3,9 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "editor/LevelEditor.h"
+#include "tests/editor/EditorFixture.h"
 #include "tests/editor/EditorTestSupport.h"
-#include "tests/support/ScratchFolder.h"
 
 using editortest::levelText;
 using editortest::pushButton;
@@ -16,17 +15,8 @@ namespace {
 
 constexpr int kCell = 32;
 
-class LevelDesignerTest : public ::testing::Test {
+class LevelDesignerTest : public editortest::EditorFixture {
 protected:
-    void open(const std::string& level) {
-        editortest::makeAssetFolder(level);
-        editor = std::make_unique<LevelEditor>(input);
-        ASSERT_TRUE(editor->isReady());
-    }
-    void TearDown() override {
-        editor.reset();
-        SDL_Quit();
-    }
     void pass() { editor->runLoopPass(); }
     void chord(SDL_Keycode modifier, SDL_Keycode key) {
         pushKey(modifier, true);
@@ -44,10 +34,6 @@ protected:
     void pointAt(int column, int row) { pushMotion(column * kCell + 5, row * kCell + 5); }
     const std::string& row(int r) const { return editor->getMap()->rowText(r); }
     bool modified() const { return editor->getDesigner()->isModified(); }
-
-    testsupport::ScratchFolder folder;
-    EditorInput input;
-    std::unique_ptr<LevelEditor> editor;
 };
 
 TEST_F(LevelDesignerTest, AShiftDragPaintsEveryCellPassedAsOneUndoStep) {

@@ -4,30 +4,19 @@
 #include <vector>
 
 #include "editor/LevelEditor.h"
+#include "tests/editor/EditorFixture.h"
 #include "tests/editor/EditorTestSupport.h"
 #include "tests/support/HeadlessWindow.h"
-#include "tests/support/ScratchFolder.h"
 
 using editortest::levelText;
 using editortest::pushButton;
 using editortest::pushKey;
 using editortest::pushMotion;
-using testsupport::ScratchFolder;
 
 namespace {
 
-class LevelEditorTest : public ::testing::Test {
+class LevelEditorTest : public editortest::EditorFixture {
 protected:
-    // Starts the editor on a level of the given text.
-    void open(const std::string& level) {
-        editortest::makeAssetFolder(level);
-        editor = std::make_unique<LevelEditor>(input);
-        ASSERT_TRUE(editor->isReady());
-    }
-    void TearDown() override {
-        editor.reset();
-        SDL_Quit();
-    }
     std::string onDisk() const { return folder.readFile("assets/level.txt"); }
     // Runs one main-loop pass; answers whether the loop goes on.
     bool pass() { return editor->runLoopPass(); }
@@ -37,10 +26,6 @@ protected:
         pass();
         return editor->getMap()->getCameraX();
     }
-
-    ScratchFolder folder;
-    EditorInput input;
-    std::unique_ptr<LevelEditor> editor;
 };
 
 TEST_F(LevelEditorTest, OnlyLeftCtrlWithSSaves) {
