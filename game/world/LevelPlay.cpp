@@ -1,6 +1,7 @@
 #include "game/world/LevelPlay.h"
 
 #include <climits>
+#include <utility>
 
 #include "common/CellTable.h"
 #include "game/characters/BirdEnemy.h"
@@ -72,6 +73,12 @@ void LevelPlay::loadLevel(int index) {
 void LevelPlay::loadLevelFile(const std::string& path) {
     clearLevel();
     tileMap->load(path);
+    spawnEntities();
+}
+
+void LevelPlay::loadLevelRows(std::vector<std::string> rows) {
+    clearLevel();
+    tileMap->loadRows(std::move(rows));
     spawnEntities();
 }
 

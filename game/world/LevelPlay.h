@@ -4,6 +4,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "game/world/LevelEndListener.h"
@@ -43,6 +44,8 @@ public:
     void loadLevel(int index);
     // Loads any level file instead of a numbered one; levelIndex is unchanged.
     void loadLevelFile(const std::string& path);
+    // Loads a level from rows already read, as loadLevelFile does from a file.
+    void loadLevelRows(std::vector<std::string> rows);
     // One step: moves and draws everything.
     void update();
     // The same step without drawing: every object's step in update's order, for

@@ -28,10 +28,14 @@ void LevelSession::loadLevelFile(const std::string& path) {
     levelPlay->loadLevelFile(path);
 }
 
-void LevelSession::restart(const std::string& path) {
+void LevelSession::loadLevelRows(const std::vector<std::string>& rows) {
+    levelPlay->loadLevelRows(rows);
+}
+
+void LevelSession::restart(const std::vector<std::string>& rows) {
     levelPlay.reset();
     levelPlay = std::make_unique<LevelPlay>(renderer, keyState, nullptr, audio, *this);
-    levelPlay->loadLevelFile(path);
+    levelPlay->loadLevelRows(rows);
     levelEnds.clear();
     stepCount = 0;
 }

@@ -49,9 +49,12 @@ public:
     void loadLevel(int index);
     // Any level file, the same way.
     void loadLevelFile(const std::string& path);
-    // A fresh level play of the file: nothing of the previous play carries over,
+    // A level from rows already read (by a reader that refuses special files),
+    // the same way.
+    void loadLevelRows(const std::vector<std::string>& rows);
+    // A fresh level play of the rows: nothing of the previous play carries over,
     // and the ends and steps counted so far are forgotten; held keys stay held.
-    void restart(const std::string& path);
+    void restart(const std::vector<std::string>& rows);
 
     // A key-down or key-up event of flag's key, as the keyboard sends it.
     void keyDown(KeyFlag flag);

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstddef>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 
+#include "common/ByteOrderMark.h"
+#include "common/PrintableText.h"
+#include "common/RegularFile.h"
 #include "game/shell/KeyTable.h"
 
 namespace {
@@ -17,6 +18,25 @@ bool contains(const std::vector<KeyFlag>& keys, KeyFlag flag) {
 
 std::string atLine(int line) {
     return "line " + std::to_string(line) + ": ";
+}
+
+// Why text is no replay before its lines are read: a NUL byte (a replay is
+// plain text; a NUL would end a word early) or a byte-order mark, which the
+// first step count would otherwise hide.
+std::string textProblem(const std::string& text) {
+    if (ByteOrderMark::startsText(text)) {
+        return atLine(1) + ByteOrderMark::kFound + ": save the replay without it";
+    }
+    const size_t nul = text.find('\0');
+    if (nul == std::string::npos) {
+        return "";
+    }
+    const size_t lineStart = text.rfind('\n', nul);
+    const size_t column = lineStart == std::string::npos ? nul + 1 : nul - lineStart;
+    const auto line =
+        1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(nul), '\n');
+    return atLine(static_cast<int>(line)) + "a NUL byte at column " + std::to_string(column) +
+           ": a replay is plain text";
 }
 }  // namespace
 
@@ -30,6 +50,10 @@ long long ReplayFile::stepCount(const std::vector<KeyRun>& runs) {
 
 bool ReplayFile::parse(const std::string& text, std::vector<KeyRun>& runs, std::string& error) {
     runs.clear();
+    error = textProblem(text);
+    if (!error.empty()) {
+        return false;
+    }
     std::istringstream lines(text);
     std::string line;
     int number = 0;
@@ -46,7 +70,8 @@ bool ReplayFile::parse(const std::string& text, std::vector<KeyRun>& runs, std::
         errno = 0;
         const long long steps = std::strtoll(word.c_str(), &end, 10);
         if (*end != '\0' || word[0] == '-' || word[0] == '+') {
-            error = atLine(number) + "a step count expected, found '" + word + "'";
+            error =
+                atLine(number) + "a step count expected, found '" + PrintableText::of(word) + "'";
             return false;
         }
         if (errno == ERANGE || steps > kMaxSteps || total + steps > kMaxSteps) {
@@ -61,7 +86,7 @@ bool ReplayFile::parse(const std::string& text, std::vector<KeyRun>& runs, std::
             const bool fresh = word[0] == '+';
             KeyFlag flag = KeyEscape;
             if (!KeyTable::flagNamed(fresh ? word.substr(1) : word, flag)) {
-                error = atLine(number) + "unknown key '" + word +
+                error = atLine(number) + "unknown key '" + PrintableText::of(word) +
                         "' (keys: " + KeyTable::allNames() + ", '+' for a fresh press)";
                 return false;
             }
@@ -82,40 +107,20 @@ bool ReplayFile::parse(const std::string& text, std::vector<KeyRun>& runs, std::
 }
 
 bool ReplayFile::load(const std::string& path, std::vector<KeyRun>& runs, std::string& error) {
-    namespace fs = std::filesystem;
-    std::error_code code;
-    const fs::file_status status = fs::status(path, code);
-    if (!fs::exists(status)) {
-        error = "no such file";
+    const RegularFile::Contents file = RegularFile::read(path, kMaxFileBytes);
+    if (file.tooLarge) {
+        error = "larger than any replay (over " + std::to_string(kMaxFileBytes) + " bytes)";
         return false;
     }
-    if (fs::is_directory(status)) {
-        error = "it is a folder";
+    if (!file.ok()) {
+        error = file.problem;
         return false;
     }
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        error = "cannot be read";
-        return false;
-    }
-    std::string text;
-    char buffer[4096];
-    while (file.read(buffer, sizeof buffer) || file.gcount() > 0) {
-        text.append(buffer, static_cast<size_t>(file.gcount()));
-        if (static_cast<long long>(text.size()) > kMaxFileBytes) {
-            error = "larger than any replay (over " + std::to_string(kMaxFileBytes) + " bytes)";
-            return false;
-        }
-    }
-    if (file.bad()) {
-        error = "cannot be read";
-        return false;
-    }
-    if (text.empty()) {
+    if (file.bytes.empty()) {
         error = "the file is empty";
         return false;
     }
-    return parse(text, runs, error);
+    return parse(file.bytes, runs, error);
 }
 
 std::string ReplayFile::format(const std::vector<KeyRun>& runs) {

@@ -18,7 +18,9 @@ struct KeyRun {
 //   STEPS [KEY ...]
 // KEY is Left, Right, Up, Down, Z, X, Return or Escape, held for the whole run
 // (pressed at the run's first step unless the run before held it too); "+KEY"
-// presses it afresh at the run's first step. '#' starts a comment.
+// presses it afresh at the run's first step. '#' starts a comment. A file
+// holding a NUL byte, or starting with a UTF-8 byte-order mark, is refused; what
+// a message quotes of the file is shown escaped and cut short.
 class ReplayFile {
 public:
     // Longer replays are refused: 30 minutes of 16 ms steps, far more than any
@@ -30,8 +32,9 @@ public:
     // Parses text into runs; on a malformed line returns false with error naming
     // the line and what is wrong, runs then unspecified.
     static bool parse(const std::string& text, std::vector<KeyRun>& runs, std::string& error);
-    // Reads and parses the file at path; false with error for a file that is
-    // missing, unreadable, too large, malformed, too long or holds no step.
+    // Reads and parses the regular file at path, never waiting on a named pipe nor
+    // reading past kMaxFileBytes; false with error for a file that is missing,
+    // not a regular file, unreadable, too large, malformed, too long or holds no step.
     static bool load(const std::string& path, std::vector<KeyRun>& runs, std::string& error);
     // The runs as text in the same format, keys in a fixed order.
     static std::string format(const std::vector<KeyRun>& runs);

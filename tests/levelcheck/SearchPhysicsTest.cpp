@@ -32,7 +32,7 @@ using SearchPhysicsTest = LevelCheckFixture;
 TEST_F(SearchPhysicsTest, SimulatedStepsMatchTheGameStepForStep) {
     folder.writeFile("level.txt", testsupport::levelText(kCourse));
     harness->loadLevelFile("level.txt");
-    RouteReplay model(harness->window().renderer(), "level.txt");
+    RouteReplay model(harness->window().renderer(), kCourse);
     MoveSimulator simulator(*model.levelPlay().getPlayer());
     Player& real = *harness->level().getPlayer();
     PlayerState state = simulator.current();
@@ -65,7 +65,7 @@ TEST_F(SearchPhysicsTest, KeptStepsAreTheStepsThePlayerTakes) {
     // Every state of a long random walk, asked twice (stepped, then from the
     // table), against stepping the player directly.
     folder.writeFile("level.txt", testsupport::levelText(kCourse));
-    RouteReplay model(harness->window().renderer(), "level.txt");
+    RouteReplay model(harness->window().renderer(), kCourse);
     LevelPlay& play = model.levelPlay();
     MoveSimulator simulator(*play.getPlayer(), &play.getTileMap());
     StepMemo memo(simulator, play.getTileMap(), true);

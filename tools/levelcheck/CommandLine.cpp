@@ -1,5 +1,7 @@
 #include "tools/levelcheck/CommandLine.h"
 
+#include <algorithm>
+
 CommandLine::CommandLine(const std::vector<std::string>& arguments) {
     bool optionsEnded = false;
     for (size_t i = 0; i < arguments.size(); ++i) {
@@ -12,18 +14,17 @@ CommandLine::CommandLine(const std::vector<std::string>& arguments) {
             help = true;
         } else if (argument == "--jump-limits") {
             limits = true;
-        } else if (argument == "--replay") {
+        } else if (argument == "--replay" || argument == "--machine") {
             if (i + 1 == arguments.size()) {
-                problem = "--replay needs a file to write";
+                problem = argument + " needs a file to write";
                 return;
             }
-            replay = arguments[++i];
-        } else if (argument == "--machine") {
-            if (i + 1 == arguments.size()) {
-                problem = "--machine needs a file to write";
+            if (arguments[i + 1].empty()) {
+                problem = "the " + argument + " file name is empty";
+                emptyName = true;
                 return;
             }
-            machine = arguments[++i];
+            (argument == "--replay" ? replay : machine) = arguments[++i];
         } else {
             problem = "unknown option '" + argument + "'";
             return;
@@ -32,7 +33,10 @@ CommandLine::CommandLine(const std::vector<std::string>& arguments) {
     if (help) {
         return;
     }
-    if (levelFiles.empty() && !limits) {
+    if (std::find(levelFiles.begin(), levelFiles.end(), "") != levelFiles.end()) {
+        problem = "the level file name is empty";
+        emptyName = true;
+    } else if (levelFiles.empty() && !limits) {
         problem = "no level file given";
     } else if (!replay.empty() && levelFiles.size() != 1) {
         problem = "--replay needs exactly one level file";

@@ -15,6 +15,9 @@ public:
     // False when the arguments are wrong; error() then says why.
     bool isValid() const { return problem.empty(); }
     const std::string& error() const { return problem; }
+    // Whether the error is an empty file name: a name no file can have, refused
+    // as a file that cannot be used (one line, no usage) rather than as wrong syntax.
+    bool namesEmptyFile() const { return emptyName; }
     // Whether --help was given; the usage is then printed and nothing checked.
     bool wantsHelp() const { return help; }
     // Whether --jump-limits was given: the jump limits are printed first.
@@ -35,4 +38,5 @@ private:
     std::string problem;
     bool help = false;
     bool limits = false;
+    bool emptyName = false;
 };

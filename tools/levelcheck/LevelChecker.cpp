@@ -2,12 +2,10 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 
 #include "common/CellTable.h"
+#include "common/RegularFile.h"
 #include "game/characters/Player.h"
 #include "game/media/Sprite.h"
 #include "game/world/LevelFile.h"
@@ -78,7 +76,7 @@ LevelReport LevelChecker::check(const std::string& path) {
         return report;
     }
     FallOutCheck::check(level, report);
-    RouteReplay loaded(renderer, path);
+    RouteReplay loaded(renderer, level.rows());
     LevelPlay& play = loaded.levelPlay();
     checkSpawns(play, level, report);
     if (play.getPlayer() == nullptr || play.getDoor() == nullptr ||
@@ -86,48 +84,27 @@ LevelReport LevelChecker::check(const std::string& path) {
             static_cast<size_t>(LevelFormCheck::kCoinsNeeded)) {
         return report;
     }
-    checkRoute(play, level, path, report);
+    checkRoute(play, level, report);
     return report;
 }
 
 bool LevelChecker::readRows(const std::string& path, LevelReport& report,
                             std::vector<std::string>& rows) {
-    namespace fs = std::filesystem;
-    std::error_code error;
-    const fs::file_status status = fs::status(path, error);
-    if (!fs::exists(status)) {
-        report.addForFile(Severity::Error, "cannot open the level file: no such file");
-        report.markFileError();
-        return false;
+    const RegularFile::Contents file = RegularFile::read(path, kMaxFileBytes);
+    if (file.tooLarge) {
+        report.addForFile(Severity::Error,
+                          file.size > 0 ? "the file has " + std::to_string(file.size) +
+                                              " bytes, more than any level (the checker reads " +
+                                              std::to_string(kMaxFileBytes) + " at most)"
+                                        : std::string("the file is larger than any level"));
+    } else if (!file.ok()) {
+        report.addForFile(Severity::Error, "cannot open the level file: " + file.problem);
+    } else {
+        rows = LevelFile::splitRows(file.bytes);
+        return true;
     }
-    if (fs::is_directory(status)) {
-        report.addForFile(Severity::Error, "cannot read the level file: it is a folder");
-        report.markFileError();
-        return false;
-    }
-    const std::uintmax_t size = fs::file_size(path, error);
-    if (!error && size > kMaxFileBytes) {
-        report.addForFile(Severity::Error, "the file has " + std::to_string(size) +
-                                               " bytes, more than any level (the checker reads " +
-                                               std::to_string(kMaxFileBytes) + " at most)");
-        report.markFileError();
-        return false;
-    }
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        report.addForFile(Severity::Error, "cannot open the level file");
-        report.markFileError();
-        return false;
-    }
-    const std::string bytes((std::istreambuf_iterator<char>(file)),
-                            std::istreambuf_iterator<char>());
-    if (bytes.size() > kMaxFileBytes) {
-        report.addForFile(Severity::Error, "the file is larger than any level");
-        report.markFileError();
-        return false;
-    }
-    rows = LevelFile::splitRows(bytes);
-    return true;
+    report.markFileError();
+    return false;
 }
 
 bool LevelChecker::canBePlayed(const LevelCells& level, LevelReport& report) {
@@ -187,8 +164,7 @@ void LevelChecker::checkSpawns(LevelPlay& play, const LevelCells& level, LevelRe
     }
 }
 
-void LevelChecker::checkRoute(LevelPlay& play, const LevelCells& level, const std::string& path,
-                              LevelReport& report) {
+void LevelChecker::checkRoute(LevelPlay& play, const LevelCells& level, LevelReport& report) {
     Player& player = *play.getPlayer();
     if (player.getWidth() == 0 || player.getHeight() == 0) {
         return;
@@ -222,14 +198,13 @@ void LevelChecker::checkRoute(LevelPlay& play, const LevelCells& level, const st
         found = plan.moves;
         RouteRisks(simulator, level)
             .reportTightJumps(PlayerState{start.x, start.y, 0.0f}, found, report);
-        reportReplay(path, level, report);
+        reportReplay(level, report);
     }
 }
 
-void LevelChecker::reportReplay(const std::string& path, const LevelCells& level,
-                                LevelReport& report) {
+void LevelChecker::reportReplay(const LevelCells& level, LevelReport& report) {
     const Cell start = level.cellsOf(codeOf(CellSpawn::Player)).back();
-    RouteReplay replay(renderer, path);
+    RouteReplay replay(renderer, level.rows());
     ReplayOutcome outcome;
     int hits = 0;
     for (size_t i = 0; i < found.size() && outcome.completedAtStep == ReplayOutcome::kNever; ++i) {

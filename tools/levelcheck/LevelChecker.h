@@ -53,11 +53,10 @@ private:
     bool readRows(const std::string& path, LevelReport& report, std::vector<std::string>& rows);
     bool canBePlayed(const LevelCells& level, LevelReport& report);
     void checkSpawns(LevelPlay& play, const LevelCells& level, LevelReport& report);
-    void checkRoute(LevelPlay& play, const LevelCells& level, const std::string& path,
-                    LevelReport& report);
+    void checkRoute(LevelPlay& play, const LevelCells& level, LevelReport& report);
     // Plays the route with the enemies in: a note for each hit it takes, and
     // whether the player dies on it.
-    void reportReplay(const std::string& path, const LevelCells& level, LevelReport& report);
+    void reportReplay(const LevelCells& level, LevelReport& report);
     void reportHit(LevelPlay& play, const Player& player, int step, const LevelCells& level,
                    LevelReport& report);
 

@@ -1,17 +1,14 @@
 #include "tools/levelcheck/LevelFormCheck.h"
 
 #include <algorithm>
-#include <cctype>
-#include <cstdio>
 #include <string>
 
+#include "common/ByteOrderMark.h"
 #include "common/CellTable.h"
+#include "common/PrintableText.h"
 
 namespace {
 constexpr int kByteValues = 256;
-// What an editor that saves UTF-8 with a byte-order mark puts first.
-constexpr const char* kByteOrderMark = "\xEF\xBB\xBF";
-constexpr size_t kByteOrderMarkSize = 3;
 // Every code the game gives a meaning to ('.' is the editor's empty cell).
 bool givenMeaning(char code) {
     return CellTable::indexOf(code) >= 0 &&
@@ -19,13 +16,7 @@ bool givenMeaning(char code) {
 }
 
 std::string quoted(char code) {
-    const unsigned char byte = static_cast<unsigned char>(code);
-    if (std::isprint(byte)) {
-        return std::string("'") + code + "'";
-    }
-    char text[8];
-    std::snprintf(text, sizeof text, "'\\x%02X'", byte);
-    return text;
+    return "'" + PrintableText::of(std::string(1, code)) + "'";
 }
 
 std::string where(const Cell& cell) {
@@ -40,9 +31,9 @@ void LevelFormCheck::check(const LevelCells& level, LevelReport& report) {
     }
     if (byteOrderMark(level) > 0) {
         report.addForFile(Severity::Warning,
-                          "the file starts with a UTF-8 byte-order mark (bytes EF BB BF), which "
-                          "the game reads as 3 extra cells at the start of row 1: save the file "
-                          "without it");
+                          std::string(ByteOrderMark::kFound) +
+                              ", which the game reads as 3 extra cells at the start of row 1: "
+                              "save the file without it");
     }
     checkRowLengths(level, report);
     checkSingle(level, CellSpawn::Player, report);
@@ -54,7 +45,7 @@ void LevelFormCheck::check(const LevelCells& level, LevelReport& report) {
 
 size_t LevelFormCheck::byteOrderMark(const LevelCells& level) {
     const std::string& first = level.rows().front();
-    return first.compare(0, kByteOrderMarkSize, kByteOrderMark) == 0 ? kByteOrderMarkSize : 0;
+    return ByteOrderMark::startsText(first) ? ByteOrderMark::kSize : 0;
 }
 
 void LevelFormCheck::checkVisibleRows(const LevelCells& level, LevelReport& report) {
@@ -156,7 +147,7 @@ void LevelFormCheck::checkCodes(const LevelCells& level, LevelReport& report) {
             continue;
         }
         if (byteOrderMark(level) > 0 && cells.size() == 1 && cells.front().row == 0 &&
-            cells.front().column < static_cast<int>(kByteOrderMarkSize)) {
+            cells.front().column < static_cast<int>(ByteOrderMark::kSize)) {
             --listed;
             continue;
         }

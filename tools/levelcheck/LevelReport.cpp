@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "common/PrintableText.h"
+
 namespace {
 const char* severityName(Severity severity) {
     switch (severity) {
@@ -20,7 +22,8 @@ std::string counted(int n, const char* noun) {
 }
 }  // namespace
 
-LevelReport::LevelReport(std::string path_) : path(std::move(path_)) {}
+LevelReport::LevelReport(const std::string& path_)
+    : path(PrintableText::of(path_, PrintableText::kPathBytes)) {}
 
 void LevelReport::add(int row, int column, Severity severity, const std::string& message,
                       int columns) {

@@ -19,8 +19,9 @@ struct Diagnostic {
 // The findings about one level file, printed the way compilers print theirs.
 class LevelReport {
 public:
-    // The report is about the file at path; the path starts every printed line.
-    explicit LevelReport(std::string path);
+    // The report is about the file at path; the path, shown escaped and cut
+    // short, starts every printed line.
+    explicit LevelReport(const std::string& path);
 
     // Records a finding; row and column count from 1; it spans columns cells.
     void add(int row, int column, Severity severity, const std::string& message, int columns = 1);

@@ -45,9 +45,9 @@ std::string RouteReplay::format(const std::vector<Move>& moves) {
     return ReplayFile::format(runsOf(moves));
 }
 
-RouteReplay::RouteReplay(SDL_Renderer* renderer, const std::string& path)
+RouteReplay::RouteReplay(SDL_Renderer* renderer, const std::vector<std::string>& rows)
     : session(renderer, nullptr) {
-    session.loadLevelFile(path);
+    session.loadLevelRows(rows);
 }
 
 ReplayOutcome RouteReplay::play(const std::vector<Move>& moves) {

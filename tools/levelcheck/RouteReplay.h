@@ -31,9 +31,9 @@ public:
     // Replay script text of the route's runs.
     static std::string format(const std::vector<Move>& moves);
 
-    // A level session of the file at path, its pictures loaded with renderer
-    // (borrowed), silent.
-    RouteReplay(SDL_Renderer* renderer, const std::string& path);
+    // A level session of the level's rows (as read once by the checker), its
+    // pictures loaded with renderer (borrowed), silent.
+    RouteReplay(SDL_Renderer* renderer, const std::vector<std::string>& rows);
 
     // Plays moves one step each, from the level's start or where the last play
     // left off, and keeps playing after a death, so that the route's own end is

@@ -9,6 +9,7 @@
 
 #include "common/AssetFolder.h"
 #include "common/FileIdentity.h"
+#include "common/PrintableText.h"
 #include "common/ProgramWindow.h"
 #include "common/SafeFileWriter.h"
 #include "tools/levelcheck/CommandLine.h"
@@ -30,8 +31,9 @@ int worse(int a, int b) {
 bool writeReplay(const std::string& out, const std::string& level, const std::vector<Move>& route,
                  std::string& problem) {
     std::ostringstream text;
-    text << "# Route through " << level << " found by kestrun_levelcheck: " << route.size()
-         << " steps.\n"
+    // The path shown escaped, so that a line break in it cannot end the comment.
+    text << "# Route through " << PrintableText::of(level, PrintableText::kPathBytes)
+         << " found by kestrun_levelcheck: " << route.size() << " steps.\n"
          << RouteReplay::format(route);
     return SafeFileWriter::write(out, text.str(), problem);
 }
@@ -44,6 +46,10 @@ int main(int argc, char** argv) {
     if (line.wantsHelp()) {
         std::fputs(CommandLine::usage(program).c_str(), stdout);
         return EXIT_SUCCESS;
+    }
+    if (line.namesEmptyFile()) {
+        std::printf("%s: %s\n", program.c_str(), line.error().c_str());
+        return kFileError;
     }
     if (!line.isValid()) {
         std::fprintf(stderr, "%s: %s\n%s", program.c_str(), line.error().c_str(),

@@ -18,6 +18,10 @@ PlaytestOptions::PlaytestOptions(const std::vector<std::string>& arguments) {
                 problem = argument + " needs a file";
                 return;
             }
+            if (arguments[i + 1].empty()) {
+                problem = "the " + argument + " file name is empty";
+                return;
+            }
             (argument == "--record"  ? record
              : argument == "--watch" ? watch
                                      : report) = arguments[++i];
@@ -35,7 +39,9 @@ PlaytestOptions::PlaytestOptions(const std::vector<std::string>& arguments) {
         problem = "--record and --watch cannot be used together";
     } else {
         level = files.front();
-        if (!record.empty() && FileIdentity::same(record, level)) {
+        if (level.empty()) {
+            problem = "the level file name is empty";
+        } else if (!record.empty() && FileIdentity::same(record, level)) {
             problem = "--record " + record + " would write over the level file itself";
         } else if (!report.empty() && FileIdentity::same(report, level)) {
             problem = "--report " + report + " would write over the level file itself";

@@ -6,6 +6,8 @@
 #include <sstream>
 #include <utility>
 
+#include "common/PrintableText.h"
+#include "common/RegularFile.h"
 #include "common/SafeFileWriter.h"
 #include "common/StopSignals.h"
 #include "game/characters/Player.h"
@@ -73,8 +75,10 @@ PlaytestSession::~PlaytestSession() {
 
 void PlaytestSession::startRun() {
     // A fresh level play each run: bullets of the last run do not fly into this one.
-    session->restart(setup.levelPath);
-    const std::vector<std::string> rows = LevelFile::readRows(setup.levelPath);
+    // Read afresh each run, never waiting on a named pipe nor reading without bound.
+    const std::vector<std::string> rows =
+        LevelFile::splitRows(RegularFile::read(setup.levelPath, kMaxLevelBytes).bytes);
+    session->restart(rows);
     levelRows = static_cast<int>(rows.size());
     levelColumns = 0;
     for (const std::string& row : rows) {
@@ -241,7 +245,8 @@ void PlaytestSession::writeRecording(const char* ending) {
     }
     const std::vector<KeyRun>& runs = recorder.runs();
     std::ostringstream text;
-    text << "# " << setup.levelPath
+    // The path shown escaped, so that a line break in it cannot end the comment.
+    text << "# " << PrintableText::of(setup.levelPath, PrintableText::kPathBytes)
          << " played with kestrun_playtest: " << ReplayFile::stepCount(runs) << " steps, " << ending
          << ".\n"
          << ReplayFile::format(runs);

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,6 +41,8 @@ public:
     static constexpr int kExitDied = 1;
     static constexpr int kExitUnusable = 2;
     static constexpr int kExitReplayRanOut = 3;
+    // Level files larger than this are not played (no level comes near it).
+    static constexpr std::size_t kMaxLevelBytes = std::size_t{4} << 20;
 
     // SDL (video, audio) and the font library must be initialised. Opens the
     // window; on failure prints one line and ok() answers false.

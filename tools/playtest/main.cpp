@@ -5,10 +5,10 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 
 #include "common/AssetFolder.h"
+#include "common/PrintableText.h"
+#include "common/RegularFile.h"
 #include "common/StopSignals.h"
 #include "common/VideoDriverCheck.h"
 #include "game/world/LevelFile.h"
@@ -17,30 +17,18 @@
 
 namespace {
 constexpr int kUsage = PlaytestOptions::kUsageStatus;
-// Level files larger than this are not played (no level comes near it).
-constexpr std::uintmax_t kMaxLevelBytes = std::uintmax_t{4} << 20;
 
 // Empty when the level file can be played, else what is wrong with it.
 std::string levelProblem(const std::string& path) {
-    namespace fs = std::filesystem;
-    std::error_code error;
-    const fs::file_status status = fs::status(path, error);
-    if (!fs::exists(status)) {
-        return "no such file";
+    const RegularFile::Contents file = RegularFile::read(path, PlaytestSession::kMaxLevelBytes);
+    if (file.tooLarge) {
+        return "larger than any level (over " + std::to_string(PlaytestSession::kMaxLevelBytes) +
+               " bytes)";
     }
-    if (fs::is_directory(status)) {
-        return "it is a folder";
+    if (!file.ok()) {
+        return file.problem;
     }
-    const std::uintmax_t size = fs::file_size(path, error);
-    if (!error && size > kMaxLevelBytes) {
-        return "larger than any level (over " + std::to_string(kMaxLevelBytes) + " bytes)";
-    }
-    std::ifstream file(path, std::ios::binary);
-    char byte = 0;
-    if (!file || (!file.get(byte) && file.bad())) {
-        return "cannot be read";
-    }
-    for (const std::string& row : LevelFile::readRows(path)) {
+    for (const std::string& row : LevelFile::splitRows(file.bytes)) {
         if (!row.empty()) {
             return "";
         }
@@ -67,7 +55,8 @@ int main(int argc, char** argv) {
     }
     const std::string problem = levelProblem(options.levelPath());
     if (!problem.empty()) {
-        std::printf("%s: level %s: %s\n", program.c_str(), options.levelPath().c_str(),
+        std::printf("%s: level %s: %s\n", program.c_str(),
+                    PrintableText::of(options.levelPath(), PrintableText::kPathBytes).c_str(),
                     problem.c_str());
         return kUsage;
     }
@@ -78,7 +67,8 @@ int main(int argc, char** argv) {
     if (!options.watchPath().empty()) {
         std::string error;
         if (!ReplayFile::load(options.watchPath(), setup.replay, error)) {
-            std::printf("%s: replay %s: %s\n", program.c_str(), options.watchPath().c_str(),
+            std::printf("%s: replay %s: %s\n", program.c_str(),
+                        PrintableText::of(options.watchPath(), PrintableText::kPathBytes).c_str(),
                         error.c_str());
             return kUsage;
         }
