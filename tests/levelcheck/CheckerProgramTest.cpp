@@ -1,7 +1,10 @@
 // The checker program as designers run it: its command line, its exit status,
 // and the shipped levels, whose routes must replay to the door in the game.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <string>
 
 #include "tests/game/support/LevelHarness.h"
@@ -14,6 +17,9 @@ namespace {
 
 constexpr int kUsageError = 2;
 constexpr int kErrorsFound = 1;
+// A refusal comes at once; a run that waits on a file fails after this long.
+constexpr int kRefusalSeconds = 60;
+constexpr const char* kWalk = "E.CCCCCCCC.U\nGGGGGGGGGGGG\n";
 
 TEST(CheckerProgramTest, WrongCommandLinesExitWithUsage) {
     const char* wrong[] = {"", "--frobnicate level.txt", "--replay", "--replay out a.txt b.txt"};
@@ -48,6 +54,70 @@ TEST(CheckerProgramTest, MissingFileIsAnErrorAndTheOtherFilesAreStillChecked) {
     EXPECT_NE(run.output.find("seven.txt:1:1: error: only 7 coins"), std::string::npos);
     EXPECT_NE(run.output.find("seven.txt: 1 error, "), std::string::npos);
     EXPECT_NE(run.output.find("clean.txt: 0 errors"), std::string::npos) << run.output;
+}
+
+TEST(CheckerProgramTest, UnusableFilesAndEmptyNamesAreRefusedAtOnceNamingTheCause) {
+    testsupport::ScratchFolder folder;
+    folder.linkRepositoryAssetsExceptBestTimes();
+    folder.writeFile("walk.txt", kWalk);
+    ASSERT_EQ(mkfifo("pipe.txt", 0600), 0);
+    std::filesystem::create_symlink("loop.txt", "loop.txt");
+    const struct {
+        const char* arguments;
+        const char* printed;  // the whole output, after the program's path for a command line
+    } cases[] = {
+        {"pipe.txt",
+         "pipe.txt:1:1: error: cannot open the level file: it is a named pipe (FIFO)\n"
+         "pipe.txt: 1 error, 0 warnings\n"},
+        {"/dev/zero",
+         "/dev/zero:1:1: error: cannot open the level file: it is a device\n"
+         "/dev/zero: 1 error, 0 warnings\n"},
+        {"loop.txt",
+         "loop.txt:1:1: error: cannot open the level file: too many levels of "
+         "symbolic links (a symbolic-link loop)\nloop.txt: 1 error, 0 warnings\n"},
+        {"walk.txt ''", ": the level file name is empty\n"},
+        {"--replay '' walk.txt", ": the --replay file name is empty\n"},
+    };
+    for (const auto& bad : cases) {
+        const ProgramRun run = runChecker(bad.arguments, kRefusalSeconds);
+        EXPECT_EQ(run.status, kUsageError) << bad.arguments << "\n" << run.output;
+        const std::string printed = bad.printed;
+        const std::string program = printed[0] == ':' ? KESTRUN_LEVELCHECK_PROGRAM : "";
+        EXPECT_EQ(run.output, program + printed) << bad.arguments;
+    }
+}
+
+TEST(CheckerProgramTest, LevelInAFolderWithoutSearchPermissionNamesThePermission) {
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "root may search any folder";
+    }
+    testsupport::ScratchFolder folder;
+    folder.linkRepositoryAssetsExceptBestTimes();
+    folder.writeFile("locked/walk.txt", kWalk);
+    ASSERT_EQ(chmod("locked", 0600), 0);
+    const ProgramRun run = runChecker("locked/walk.txt", kRefusalSeconds);
+    chmod("locked", 0700);
+    EXPECT_EQ(run.status, kUsageError);
+    EXPECT_NE(run.output.find("cannot open the level file: permission denied\n"), std::string::npos)
+        << run.output;
+}
+
+TEST(CheckerProgramTest, RouteOfALevelWithALineBreakInItsNameIsWatchedInThePlaytest) {
+    testsupport::ScratchFolder folder;
+    folder.linkRepositoryAssetsExceptBestTimes();
+    const std::string level = "two\nlines.txt";
+    folder.writeFile(level, kWalk);
+    const ProgramRun run = runChecker("--replay route.replay " + testsupport::shellWord(level));
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.output.rfind("two\\x0alines.txt:", 0), 0u) << run.output;
+    const std::string route = folder.readFile("route.replay");
+    EXPECT_EQ(route.rfind("# Route through two\\x0alines.txt found by kestrun_levelcheck", 0), 0u)
+        << route;
+    const ProgramRun watched = ProgramRun::of(
+        std::string("env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ") + KESTRUN_PLAYTEST_PROGRAM +
+        " " + testsupport::shellWord(level) + " --watch route.replay");
+    EXPECT_EQ(watched.status, 0) << watched.output << route;
+    EXPECT_EQ(watched.output.rfind("completed: ", 0), 0u) << watched.output;
 }
 
 TEST(CheckerProgramTest, NoReplayIsWrittenWithoutARoute) {

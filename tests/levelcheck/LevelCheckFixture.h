@@ -7,20 +7,18 @@
 #include <vector>
 
 #include "tests/game/support/LevelHarness.h"
+#include "tests/support/ProgramRun.h"
 #include "tests/support/ScratchFolder.h"
 #include "tools/levelcheck/LevelChecker.h"
 
 namespace levelchecktest {
 
-// What the checker program printed (standard output and error) and its exit status.
-struct ProgramRun {
-    int status = -1;
-    std::string output;
-};
+using testsupport::ProgramRun;
 
 // Runs the built checker program with arguments (already quoted for the shell)
-// in the current working directory, with no SDL driver chosen in its environment.
-ProgramRun runChecker(const std::string& arguments);
+// in the current working directory, with no SDL driver chosen in its environment,
+// ending it after seconds.
+ProgramRun runChecker(const std::string& arguments, int seconds = ProgramRun::kDefaultSeconds);
 
 // A scratch folder with the repository's assets and a level harness (headless
 // window, audio, level play) in it; levels are written to level.txt and checked

@@ -1,0 +1,89 @@
+// The play-test program on files it cannot use: one line naming the cause and
+// exit status 2 at once, before any window opens, whatever the file holds.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <string>
+
+#include "tests/support/ProgramRun.h"
+#include "tests/support/ScratchFolder.h"
+
+namespace {
+using testsupport::ProgramRun;
+using testsupport::ScratchFolder;
+
+constexpr int kUnusable = 2;
+// A refusal comes at once; a run that waits on a file fails after this long.
+constexpr int kRefusalSeconds = 60;
+// A refusal that echoes a long word stays far shorter than this.
+constexpr size_t kLongestLine = 300;
+
+// With drivers asked for, a file wrongly accepted starts a headless session
+// (and shows as another status) instead of failing for want of a display.
+ProgramRun runPlaytest(const std::string& arguments) {
+    return ProgramRun::of(std::string("env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ") +
+                              KESTRUN_PLAYTEST_PROGRAM + " " + arguments,
+                          kRefusalSeconds);
+}
+
+class PlaytestProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder.linkRepositoryAssetsExceptBestTimes();
+        folder.writeFile("walk.txt", "E.CCCCCCCC.U\nGGGGGGGGGGGG\n");
+    }
+
+    ScratchFolder folder;
+};
+
+TEST_F(PlaytestProgramTest, SpecialFilesAndEmptyNamesAreRefusedAtOnceInOneLine) {
+    ASSERT_EQ(mkfifo("pipe.txt", 0600), 0);
+    const struct {
+        const char* arguments;
+        const char* printed;
+    } cases[] = {
+        {"pipe.txt", "kestrun_playtest: level pipe.txt: it is a named pipe (FIFO)\n"},
+        {"/dev/zero", "kestrun_playtest: level /dev/zero: it is a device\n"},
+        {"walk.txt --watch pipe.txt",
+         "kestrun_playtest: replay pipe.txt: it is a named pipe (FIFO)\n"},
+        {"''", "kestrun_playtest: the level file name is empty (--help shows the usage)\n"},
+        {"walk.txt --watch ''",
+         "kestrun_playtest: the --watch file name is empty (--help shows the usage)\n"},
+    };
+    for (const auto& bad : cases) {
+        const ProgramRun run = runPlaytest(bad.arguments);
+        EXPECT_EQ(run.status, kUnusable) << bad.arguments;
+        EXPECT_EQ(run.output, bad.printed) << bad.arguments;
+    }
+}
+
+TEST_F(PlaytestProgramTest, ReplayThatIsNoPlainTextIsRefusedWithItsInputShownSafely) {
+    const std::string longKey(100000, 'K');
+    const struct {
+        std::string replay;
+        const char* says;
+    } cases[] = {
+        {std::string("5\0junk Right\n", 13), "line 1: a NUL byte at column 2: "},
+        {std::string("32 Right\n\0\n", 11), "line 2: a NUL byte at column 1: "},
+        {std::string("Right\0junk\n", 11), "line 1: a NUL byte at column 6: "},
+        {"\xEF\xBB\xBF"
+         "100 Right\n",
+         "line 1: the file starts with a UTF-8 byte-order mark"},
+        {"5 \x1B[2JRight\n", "line 1: unknown key '\\x1b[2JRight' (keys: "},
+        {"5 " + longKey + "\n", "line 1: unknown key 'KKKKKKKKKK"},
+    };
+    for (const auto& bad : cases) {
+        folder.writeFile("bad.replay", bad.replay);
+        const ProgramRun run = runPlaytest("walk.txt --watch bad.replay");
+        EXPECT_EQ(run.status, kUnusable) << run.output;
+        EXPECT_EQ(
+            run.output.rfind(std::string("kestrun_playtest: replay bad.replay: ") + bad.says, 0),
+            0u)
+            << run.output;
+        EXPECT_EQ(run.output.find('\n'), run.output.size() - 1) << "one line: " << run.output;
+        EXPECT_EQ(run.output.find('\x1B'), std::string::npos) << "no raw escape: " << run.output;
+        EXPECT_LT(run.output.size(), kLongestLine) << run.output;
+    }
+}
+
+}  // namespace
