@@ -18,7 +18,7 @@ namespace {
 constexpr int kUsageError = 2;
 constexpr int kErrorsFound = 1;
 // A refusal comes at once; a run that waits on a file fails after this long.
-constexpr int kRefusalSeconds = 60;
+constexpr int kRefusalSeconds = 20;
 constexpr const char* kWalk = "E.CCCCCCCC.U\nGGGGGGGGGGGG\n";
 
 TEST(CheckerProgramTest, WrongCommandLinesExitWithUsage) {

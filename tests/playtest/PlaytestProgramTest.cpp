@@ -14,7 +14,7 @@ using testsupport::ScratchFolder;
 
 constexpr int kUnusable = 2;
 // A refusal comes at once; a run that waits on a file fails after this long.
-constexpr int kRefusalSeconds = 60;
+constexpr int kRefusalSeconds = 20;
 // A refusal that echoes a long word stays far shorter than this.
 constexpr size_t kLongestLine = 300;
 
