@@ -94,6 +94,30 @@ TEST_F(ControllerPumpTest, ButtonsAndDpadHoldTheirGameKeys) {
     }
 }
 
+TEST_F(ControllerPumpTest, AStickAtRestHoldsNoArrow) {
+    VirtualController pad;
+    ASSERT_TRUE(pad.plugged()) << SDL_GetError();
+    pump.pollEvents();
+    pad.button(SDL_CONTROLLER_BUTTON_A, true);
+    pump.pollEvents();
+    for (int i = 0; i < KeyState::kFlagCount; ++i) {
+        EXPECT_EQ(keys.isDown(static_cast<KeyFlag>(i)), i == KeyZ) << i;
+    }
+}
+
+TEST_F(ControllerPumpTest, TwoControllersHoldTheirKeysTogether) {
+    VirtualController first;
+    VirtualController second;
+    ASSERT_TRUE(first.plugged() && second.plugged()) << SDL_GetError();
+    pump.pollEvents();
+    first.button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
+    pump.pollEvents();
+    second.button(SDL_CONTROLLER_BUTTON_A, true);
+    pump.pollEvents();
+    EXPECT_TRUE(keys.isDown(KeyRight));
+    EXPECT_TRUE(keys.isDown(KeyZ));
+}
+
 TEST_F(ControllerPumpTest, AButtonTappedWithinOnePollIsOnePress) {
     VirtualController pad;
     ASSERT_TRUE(pad.plugged()) << SDL_GetError();

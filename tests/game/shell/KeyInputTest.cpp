@@ -46,6 +46,24 @@ TEST_F(KeyInputTest, QuitMouseAndOtherKeysChangeNothing) {
     EXPECT_EQ(SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT), 0);
 }
 
+TEST_F(KeyInputTest, HeldF11AsksForFullscreenOnceDespiteItsRepeats) {
+    constexpr int kRepeats = 3;
+    pushKey(SDLK_F11, true);
+    pump.pollEvents();
+    EXPECT_TRUE(pump.consumeFullscreenRequest());
+    for (int i = 0; i < kRepeats; ++i) {
+        SDL_Event repeat{};
+        repeat.type = SDL_KEYDOWN;
+        repeat.key.state = SDL_PRESSED;
+        repeat.key.repeat = 1;
+        repeat.key.keysym.sym = SDLK_F11;
+        repeat.key.keysym.scancode = SDL_SCANCODE_F11;
+        SDL_PushEvent(&repeat);
+        pump.pollEvents();
+        EXPECT_FALSE(pump.consumeFullscreenRequest()) << i;
+    }
+}
+
 TEST_F(KeyInputTest, OutOfRangeFlagsAnswerFalse) {
     EXPECT_FALSE(keys.isDown(static_cast<KeyFlag>(-1)));
     EXPECT_FALSE(keys.consumePress(static_cast<KeyFlag>(8)));
