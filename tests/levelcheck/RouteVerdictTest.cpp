@@ -230,5 +230,62 @@ TEST_F(RouteVerdictTest, CoinsInAPitWithNoWayOutAreProvenImpossible) {
     EXPECT_TRUE(route.empty());
 }
 
+TEST_F(RouteVerdictTest, ACoinDownAOneWayDropIsLeftForTheOthersFirst) {
+    // The nearest coin lies down the drop, from where the seven behind the start
+    // cannot be reached again: the planner must try the next nearest instead.
+    const std::vector<std::string> rows = {
+        "GGGGGGGGGGGGGGGGGGGGGGGGGGGGGG", "G............................G",
+        "G............................G", "G.CCCCCCC.....E..............G",
+        "GGGGGGGGGGGGGGGG.............G", "GGGGGGGGGGGGGGGG.............G",
+        "GGGGGGGGGGGGGGGG.............G", "GGGGGGGGGGGGGGGG.............G",
+        "GGGGGGGGGGGGGGGG.............G", "GGGGGGGGGGGGGGGG.C........U..G",
+        "GGGGGGGGGGGGGGGGGGGGGGGGGGGGGG",
+    };
+    const LevelReport report = check(rows);
+    EXPECT_EQ(report.exitStatus(), 0) << report.formatLines();
+    EXPECT_FALSE(route.empty());
+}
+
+TEST_F(RouteVerdictTest, RunningOutOfCoinChoicesLeavesCompletionUndecided) {
+    // Each shaft drops past two coins and a one-way platform into the door's room;
+    // the six coins above must come first, and the nearest-first choices fail in
+    // more ways than the planner may try.
+    const std::string shafts = "GGGGGG..GGGGGGGGGG..GGGGGGGGGG..GGGGGGGG";
+    const std::string room = "G......................................G";
+    const std::vector<std::string> rows = {
+        room,
+        room,
+        room,
+        "G.C........C..C......E..C..........C...G",
+        shafts,
+        shafts,
+        "GGGGGGCCGGGGGGGGGGCCGGGGGGGGGGCCGGGGGGGG",
+        shafts,
+        shafts,
+        "GGGGGGPPGGGGGGGGGGPPGGGGGGGGGGPPGGGGGGGG",
+        room,
+        room,
+        room,
+        "G....................................U.G",
+        std::string(room.size(), 'G'),
+    };
+    const LevelReport report = check(rows);
+    EXPECT_EQ(report.exitStatus(), 3) << report.formatLines();
+    EXPECT_EQ(report.errorCount(), 0) << report.formatLines();
+}
+
+TEST_F(RouteVerdictTest, StuckGoingLeftNamesTheCellsLeftOfThePlayer) {
+    // The door lies behind a wall that closes the corridor up to its thin ceiling:
+    // three cells of wall, low enough to jump, so only where the player stops is told.
+    const std::vector<std::string> rows = {
+        "....................", "GGGGGGGGGGGGGGGGGGGG", "G...G..............G",
+        "G.U.G.E.CCCCCCCC...G", "GGGGGGGGGGGGGGGGGGGG",
+    };
+    const LevelReport report = check(rows);
+    EXPECT_EQ(report.exitStatus(), 1) << report.formatLines();
+    // The player stops in column 6; the wall in its way stands in column 5.
+    EXPECT_TRUE(report.has(Severity::Note, "4:5")) << report.formatLines();
+}
+
 }  // namespace
 }  // namespace levelchecktest
