@@ -4,6 +4,7 @@
 
 #include "game/characters/Character.h"
 #include "game/characters/Player.h"
+#include "game/world/ReplayFile.h"
 #include "tests/game/support/LevelHarness.h"
 #include "tests/game/support/ReplayScript.h"
 #include "tests/support/ScratchFolder.h"
@@ -164,6 +165,16 @@ TEST(ReplayScriptTest, ParsesRunsHeldAndFreshKeys) {
     EXPECT_EQ(ReplayScript::format(runs), "10 Right\n5 Right +Z\n3\n");
     EXPECT_THROW(ReplayScript::parse("x Right\n"), std::runtime_error);
     EXPECT_THROW(ReplayScript::parse("4 Jump\n"), std::runtime_error);
+}
+
+TEST(ReplayScriptTest, RunsTogetherLongerThanTheBoundAreRefused) {
+    const long long first = ReplayFile::kMaxSteps / 2;
+    const std::string bound =
+        std::to_string(first) + " Right\n" + std::to_string(ReplayFile::kMaxSteps - first) + "\n";
+    std::vector<KeyRun> runs;
+    std::string error;
+    EXPECT_TRUE(ReplayFile::parse(bound, runs, error)) << error;
+    EXPECT_FALSE(ReplayFile::parse(bound + "1\n", runs, error));
 }
 
 }  // namespace
