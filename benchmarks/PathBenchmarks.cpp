@@ -1,5 +1,6 @@
 // findPath, production against the literal reference search, on the shipped levels
-// (each flying enemy to the player at the level's start) and on the stress maps.
+// (each flying enemy, or the level's far end, to the player at the level's start)
+// and on the stress maps.
 // Every case first checks that both give the same answers.
 #include <benchmark/benchmark.h>
 

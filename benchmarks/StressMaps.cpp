@@ -1,5 +1,6 @@
 #include "benchmarks/StressMaps.h"
 
+#include <cstdlib>
 #include <random>
 
 #include "game/world/LevelFile.h"
@@ -14,6 +15,22 @@ constexpr int kLastColumn = kWidth - 1;
 
 SDL_Point cellCorner(int column, int row) {
     return SDL_Point{column * kTile, row * kTile};
+}
+
+// The empty cell of the player's row that lies furthest from the player: where a
+// level without a flying enemy is searched from.
+SDL_Point farCell(const std::vector<std::string>& rows, SDL_Point player) {
+    SDL_Point far = player;
+    if (rows.empty()) {
+        return far;
+    }
+    const std::string& row = rows[player.y / kTile];
+    for (int k = 0; k < static_cast<int>(row.size()); ++k) {
+        if (row[k] == '.' && std::abs(k * kTile - player.x) > std::abs(far.x - player.x)) {
+            far = cellCorner(k, player.y / kTile);
+        }
+    }
+    return far;
 }
 
 std::vector<std::string> corridorRows() {
@@ -36,6 +53,9 @@ PathCase shippedLevel(const std::string& name, const std::string& path) {
                 birds.push_back(cellCorner(k, r));
             }
         }
+    }
+    if (birds.empty()) {
+        birds.push_back(farCell(level.rows, player));
     }
     for (const SDL_Point& bird : birds) {
         level.searches.emplace_back(bird, player);

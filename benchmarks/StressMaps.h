@@ -7,7 +7,8 @@
 #include <vector>
 
 // Maps and searches for the path benchmarks: the shipped levels with their flying
-// enemies chasing the player, and stress maps as long as a big level.
+// enemies (or the level's far end) chasing the player, and stress maps as long as
+// a big level.
 namespace stressmaps {
 
 // Stress maps are this many cells wide and high, with 32-pixel tiles.
@@ -22,7 +23,8 @@ struct PathCase {
     std::vector<std::pair<SDL_Point, SDL_Point>> searches;
 };
 
-// A shipped level file, searched from each flying enemy's cell to the player's.
+// A shipped level file, searched from each flying enemy's cell to the player's; a
+// level without one from the empty cell of the player's row furthest from it.
 PathCase shippedLevel(const std::string& name, const std::string& path);
 // Ground above and below, open between; searched from the left end to the right.
 PathCase corridor();
