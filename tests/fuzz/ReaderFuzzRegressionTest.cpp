@@ -1,6 +1,6 @@
-// Runs the level play and best-times fuzz entries over every committed corpus
-// and regression input, so that any input that ever failed stays a test in the
-// normal build.
+// Runs the level play, best-times, replay and level checker fuzz entries over
+// every committed corpus and regression input, so that any input that ever failed stays a test in
+// the normal build.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -8,7 +8,9 @@
 
 #include "tests/fuzz/BestTimesFuzzEntry.h"
 #include "tests/fuzz/FuzzCorpus.h"
+#include "tests/fuzz/LevelCheckFuzzEntry.h"
 #include "tests/fuzz/LevelPlayFuzzEntry.h"
+#include "tests/fuzz/ReplayFuzzEntry.h"
 
 namespace {
 
@@ -38,5 +40,23 @@ TEST_P(BestTimesFuzzRegression, RunsClean) {
 
 INSTANTIATE_TEST_SUITE_P(Inputs, BestTimesFuzzRegression,
                          ::testing::ValuesIn(FuzzCorpus::inputs("besttimes")), inputName);
+
+class ReplayFuzzRegression : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(ReplayFuzzRegression, RunsClean) {
+    EXPECT_EQ(run(fuzzReplay, GetParam()), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, ReplayFuzzRegression,
+                         ::testing::ValuesIn(FuzzCorpus::inputs("replay")), inputName);
+
+class LevelCheckFuzzRegression : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(LevelCheckFuzzRegression, RunsClean) {
+    EXPECT_EQ(run(fuzzLevelCheck, GetParam()), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, LevelCheckFuzzRegression,
+                         ::testing::ValuesIn(FuzzCorpus::inputs("levelcheck")), inputName);
 
 }  // namespace
