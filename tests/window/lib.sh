@@ -97,7 +97,33 @@ window_size() {
     xdotool getwindowgeometry "$1" | awk '/Geometry:/ {print $2}'
 }
 
-STATUS_DIR=$(mktemp -d /tmp/kestrun-status-XXXXXX)
+# Everything a test makes in the temporary folder ($TMPDIR, else /tmp) lives in
+# one folder of its own, removed when the test ends, however it ends: a failure,
+# a finished run or a stop request (the runner's time limit sends SIGTERM).
+# Tests register what else must happen then with at_exit, never with a trap of
+# their own, which would replace this one.
+TEST_TMP=$(mktemp -d -t kestrun-window-XXXXXX)
+STATUS_DIR="$TEST_TMP/status"
+mkdir "$STATUS_DIR"
+AT_EXIT=()
+
+# Runs command $1 (evaluated then) when the test ends, before its folder is
+# removed; commands registered later run first.
+at_exit() {
+    AT_EXIT=("$1" "${AT_EXIT[@]}")
+}
+end_test() {
+    set +eu
+    local command
+    for command in "${AT_EXIT[@]}"; do
+        eval "$command"
+    done
+    rm -rf "$TEST_TMP"
+}
+trap end_test EXIT
+trap 'exit 129' HUP
+trap 'exit 130' INT
+trap 'exit 143' TERM
 
 # Starts a program in the background and records its exit status where
 # wait_exit finds it, a failing one included; the pid of the process that waits
@@ -141,29 +167,31 @@ screenshot() {
     fi
 }
 
-# Makes a scratch folder holding a copy of the repository's assets (and the
-# Assets link) and prints its path; the caller removes it.
+# Makes a scratch folder in the test's own folder holding a copy of the
+# repository's assets (and the Assets link) and prints its path.
 scratch_assets() {
     local dir
-    dir=$(mktemp -d /tmp/kestrun-window-XXXXXX)
+    dir=$(mktemp -d "$TEST_TMP/scratch-XXXXXX")
     cp -r "$REPO_DIR/assets" "$dir/assets"
     ln -s assets "$dir/Assets"
     echo "$dir"
 }
 
+# Ends a program started with launch (the wrapper $1 and the program it runs)
+# if it is still running.
+end_launched() {
+    if [ -n "${1:-}" ] && kill -0 "$1" 2>/dev/null; then
+        pkill -9 -P "$1" 2>/dev/null || true
+        kill -9 "$1" 2>/dev/null || true
+    fi
+}
+
 # An editor test's scratch copy of the assets in $scratch. At exit an editor still
-# running ($editor_pid, the child of the launch wrapper) is ended, then the copy
-# is removed.
+# running ($editor_pid, the launch wrapper) is ended.
 editor_scratch() {
     scratch=$(scratch_assets)
     editor_pid=""
-    trap end_editor_scratch EXIT
-}
-end_editor_scratch() {
-    if [ -n "$editor_pid" ] && kill -0 "$editor_pid" 2>/dev/null; then
-        pkill -9 -P "$editor_pid" 2>/dev/null || true
-    fi
-    rm -rf "$scratch"
+    at_exit 'end_launched "$editor_pid"'
 }
 
 # Saves a screenshot of window $1 as $BUILD_DIR/screenshots/$2.png and prints the

@@ -4,7 +4,8 @@
 # completable and draws the route; a click that takes a coin away makes the
 # verdict an error, Ctrl+Z brings back "completable"; F5 opens the play-test on
 # the unsaved grid and Escape there comes back to the editor, the level file
-# unchanged; F6 watches the route to the door. A level with a bottomless pit gets
+# unchanged; F6 watches the route to the door; the editor takes its private
+# temporary folder with it when it ends. A level with a bottomless pit gets
 # its mark. The editor alone in a
 # folder, without the tools beside it, still edits and saves, and says the
 # proof is unavailable. Leaves a screenshot of the proof on a shipped level in
@@ -119,6 +120,8 @@ done
 [ "$(sed -n 10p "$level")" = "G.........G........G" ] || fail "the edit before F5 was lost"
 press Escape
 [ "$(wait_exit "$editor_pid" 10)" = 0 ] || fail "the editor did not end on Escape"
+# Its private folder, used by the proof, the play-test and the watch, goes with it.
+[ -z "$(ls -A "$scratch/tmp")" ] || fail "the editor left $(ls "$scratch/tmp") in its TMPDIR"
 
 # 4. A bottomless pit under the floor gets its mark.
 sed -i '15s/GGGGGGGGGGGGGGGGGGGG/GGGGGGGGGGGGGG..GGGG/' "$level"

@@ -9,7 +9,7 @@ command -v evilwm >/dev/null || fail "no window manager: run tools/install-deps.
 SCREEN=1024x768
 CELL=32
 scratch=$(scratch_assets)
-trap 'kill $wm_pid 2>/dev/null || true; rm -rf "$scratch" "$STATUS_DIR"' EXIT
+at_exit 'kill "${wm_pid:-}" 2>/dev/null'
 # Xvfb has only its built-in fonts; evilwm needs one for its window titles.
 evilwm -fn fixed >"$scratch/wm.log" 2>&1 &
 wm_pid=$!

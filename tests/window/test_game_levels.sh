@@ -5,7 +5,7 @@
 source "$(dirname "$0")/lib.sh"
 
 scratch=$(scratch_assets)
-trap 'kill $pid 2>/dev/null || true; rm -rf "$scratch" "$STATUS_DIR"' EXIT
+at_exit 'end_launched "${pid:-}"'
 cd "$scratch"
 
 launch "$BUILD_DIR/kestrun"

@@ -6,7 +6,7 @@
 source "$(dirname "$0")/lib.sh"
 
 scratch=$(scratch_assets)
-trap 'kill $pid 2>/dev/null || true; rm -rf "$scratch" "$STATUS_DIR"' EXIT
+at_exit 'end_launched "${pid:-}"'
 cd "$scratch"
 # Each reference fails when one of its labels runs into the window's right edge.
 "$BUILD_DIR/kestrun_menu_reference" expected.bmp \

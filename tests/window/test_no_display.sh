@@ -7,7 +7,6 @@
 source "$(dirname "$0")/lib.sh"
 
 scratch=$(scratch_assets)
-trap 'rm -rf "$scratch"' EXIT
 printf '%s\n' "...................." >"$scratch/assets/level.txt"
 cp "$scratch/assets/level.txt" "$scratch/before.txt"
 

@@ -7,8 +7,7 @@
 # the folder it was started in.
 source "$(dirname "$0")/lib.sh"
 
-scratch=$(mktemp -d /tmp/kestrun-package-XXXXXX)
-trap 'rm -rf "$scratch"' EXIT
+scratch=$(mktemp -d "$TEST_TMP/package-XXXXXX")
 (cd "$BUILD_DIR" && cpack -G DEB -B "$scratch/out" > "$scratch/cpack.log" 2>&1) ||
     { cat "$scratch/cpack.log"; fail "cpack failed"; }
 deb=$(ls "$scratch"/out/*.deb)

@@ -6,8 +6,7 @@
 # and the window's close button end a run in play, which is recorded.
 source "$(dirname "$0")/lib.sh"
 
-work=$(mktemp -d /tmp/kestrun-playtest-XXXXXX)
-trap 'rm -rf "$work" "$STATUS_DIR"' EXIT
+work=$(mktemp -d "$TEST_TMP/playtest-XXXXXX")
 {
     printf '....................\n%.0s' 1 2 3 4 5 6 7 8 9 10 11 12
     printf '.E.CCCCCCCC...U.....\n'

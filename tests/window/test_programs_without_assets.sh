@@ -3,8 +3,7 @@
 # line and where to start it from, then carries on as before.
 source "$(dirname "$0")/lib.sh"
 
-empty=$(mktemp -d /tmp/kestrun-empty-XXXXXX)
-trap 'rm -rf "$empty"' EXIT
+empty=$(mktemp -d "$TEST_TMP/empty-XXXXXX")
 cd "$empty"
 first_line() {
     echo x | SDL_VIDEODRIVER=no-such-driver timeout 20 "$@" 2>/dev/null | head -n 1 || true

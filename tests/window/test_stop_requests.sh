@@ -14,13 +14,7 @@ CLOSER="$BUILD_DIR/tests/editor/send_window_close"
 EDITOR_TITLE="The Grellik Level Editor"
 scratch=$(scratch_assets)
 program_pid=""
-cleanup() {
-    if [ -n "$program_pid" ]; then
-        kill -9 "$program_pid" 2>/dev/null || true
-    fi
-    rm -rf "$scratch"
-}
-trap cleanup EXIT
+at_exit '[ -z "$program_pid" ] || kill -9 "$program_pid" 2>/dev/null'
 level="$scratch/assets/level.txt"
 
 # Starts "$@" in the scratch folder with its output in $scratch/out.log (under the

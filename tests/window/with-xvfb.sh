@@ -12,7 +12,7 @@
 set -euo pipefail
 
 geometry=${KESTRUN_XVFB_SCREEN:-1024x768x24}
-fifo_dir=$(mktemp -d /tmp/kestrun-xvfb-XXXXXX)
+fifo_dir=$(mktemp -d -t kestrun-xvfb-XXXXXX)
 mkfifo "$fifo_dir/display"
 
 Xvfb -displayfd 3 -screen 0 "$geometry" -nolisten tcp -noreset 3>"$fifo_dir/display" 2>"$fifo_dir/log" &
@@ -23,6 +23,10 @@ cleanup() {
     rm -rf "$fifo_dir"
 }
 trap cleanup EXIT
+# A stop request ends the server and removes the folder too.
+trap 'exit 129' HUP
+trap 'exit 130' INT
+trap 'exit 143' TERM
 
 display=""
 if ! read -r -t 20 display < "$fifo_dir/display" || [ -z "$display" ]; then

@@ -22,6 +22,9 @@ fi
 level=$1 plan=$2 out=$3
 ended=$(mktemp)
 trap 'rm -f "$ended"' EXIT
+trap 'exit 129' HUP
+trap 'exit 130' INT
+trap 'exit 143' TERM
 # The play-test takes about this long from its launch to the level's first step.
 startup=${KESTRUN_STARTUP_SECONDS:-0.28}
 launched=$(date +%s.%N)
