@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Runs every libFuzzer target (fuzz_*) of a fuzz build for a number of seconds each,
-# starting from its committed seed corpus, and prints how many inputs each ran.
+# starting from its committed seed corpus (and with its dictionary of tokens,
+# tests/fuzz/dictionaries/<name>.dict, when there is one), and prints how many
+# inputs each ran.
 # Usage: tools/run-fuzzers.sh BUILD_DIR SECONDS
 # New corpus entries go to BUILD_DIR/fuzz-corpus/<name>, findings to
 # BUILD_DIR/fuzz-findings/<name>/. Exits non-zero when any target finds a failure;
@@ -24,10 +26,14 @@ for target in "$build"/fuzz_*; do
     findings="$build/fuzz-findings/$short/"
     log="$build/fuzz-logs/$name.log"
     mkdir -p "$work" "$findings" "$seeds"
+    dictionary=()
+    if [ -f "$root/tests/fuzz/dictionaries/$short.dict" ]; then
+        dictionary=(-dict="$root/tests/fuzz/dictionaries/$short.dict")
+    fi
 
     ASAN_OPTIONS=${ASAN_OPTIONS:-abort_on_error=0} \
     UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1} \
-        "$target" -max_total_time="$seconds" -print_final_stats=1 \
+        "$target" -max_total_time="$seconds" -print_final_stats=1 "${dictionary[@]}" \
         -artifact_prefix="$findings" "$work" "$seeds" >"$log" 2>&1
     rc=$?
 
