@@ -8,6 +8,7 @@
 #include <chrono>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/world/LevelFile.h"
@@ -112,6 +113,28 @@ std::vector<long long> numbersAfter(const std::string& message, const std::strin
     return numbers;
 }
 
+// The cells a message names as "ROW:COLUMN" ("coins at 4:5, 4:6").
+std::vector<std::pair<long long, long long>> cellsNamed(const std::string& message) {
+    std::vector<std::pair<long long, long long>> cells;
+    for (std::size_t colon = message.find(':'); colon != std::string::npos;
+         colon = message.find(':', colon + 1)) {
+        std::size_t begin = colon;
+        while (begin > 0 && std::isdigit(static_cast<unsigned char>(message[begin - 1]))) {
+            --begin;
+        }
+        const bool standsAlone = begin == 0 || message[begin - 1] == ' ';
+        long long row = 0;
+        long long column = 0;
+        std::size_t at = begin;
+        std::size_t after = colon + 1;
+        if (begin < colon && standsAlone && readNumber(message, at, row) &&
+            readNumber(message, after, column)) {
+            cells.emplace_back(row, column);
+        }
+    }
+    return cells;
+}
+
 bool allWithin(const std::vector<long long>& numbers, long long last) {
     return std::all_of(numbers.begin(), numbers.end(),
                        [last](long long n) { return n >= 1 && n <= last; });
@@ -134,6 +157,10 @@ void checkFindings(const LevelReport& report, const LevelCells& level) {
         FuzzInput::require(allWithin(numbersAfter(d.message, "column"), columns) &&
                                allWithin(numbersAfter(d.message, "columns"), columns),
                            "a finding names columns of the level");
+        for (const auto& [row, column] : cellsNamed(d.message)) {
+            FuzzInput::require(row >= 1 && row <= rows && column >= 1 && column <= columns,
+                               "a finding names cells of the level");
+        }
     }
 }
 
