@@ -4,11 +4,26 @@
 #include <string>
 #include <vector>
 
+#include "common/ByteOrderMark.h"
 #include "game/shell/KeyTable.h"
 #include "game/world/ReplayFile.h"
 #include "tests/fuzz/FuzzInput.h"
 
 namespace {
+
+// The longest refusal: the key list of an unknown key's message and a word cut short.
+constexpr std::size_t kMaxErrorBytes = 400;
+constexpr unsigned char kFirstPrintable = 0x20;
+constexpr unsigned char kDelete = 0x7F;
+
+// One line, no control byte, of a bounded length: safe to print whatever the file held.
+bool printsSafely(const std::string& message) {
+    return message.size() <= kMaxErrorBytes &&
+           std::none_of(message.begin(), message.end(), [](char c) {
+               const auto byte = static_cast<unsigned char>(c);
+               return byte < kFirstPrintable || byte == kDelete;
+           });
+}
 
 bool holdsOnce(const std::vector<KeyFlag>& keys) {
     for (std::size_t i = 0; i < keys.size(); ++i) {
@@ -67,6 +82,9 @@ int fuzzReplay(const std::uint8_t* data, std::size_t size) {
     std::string error;
     const bool parsed = ReplayFile::parse(text, runs, error);
     FuzzInput::require(parsed || !error.empty(), "a refusal says why");
+    FuzzInput::require(parsed || printsSafely(error), "a refusal prints safely");
+    FuzzInput::require(!parsed || text.find('\0') == std::string::npos, "no NUL in a replay");
+    FuzzInput::require(!parsed || !ByteOrderMark::startsText(text), "no byte-order mark read");
 
     if (!text.empty() && static_cast<long long>(text.size()) <= ReplayFile::kMaxFileBytes) {
         const std::string path = FuzzInput::scratchFolder() + "/input.replay";
