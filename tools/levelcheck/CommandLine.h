@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-// The checker's command line: kestrun_levelcheck [--replay OUT] FILE...
+// The checker's command line: kestrun_levelcheck [--replay OUT] [--seconds N] FILE...
 class CommandLine {
 public:
     // Exit status when the command line is wrong.
@@ -28,14 +28,20 @@ public:
     const std::string& replayPath() const { return replay; }
     // Where to write the findings and route for programs; empty when not asked for.
     const std::string& machinePath() const { return machine; }
+    // The time limit per level file in seconds (--seconds); 0 when not given.
+    int timeLimitSeconds() const { return seconds; }
     // The usage text, naming the program as program.
     static std::string usage(const std::string& program);
 
 private:
+    // Reads the value of --seconds; false, with the problem set, when it is not one.
+    bool readSeconds(const std::string& text);
+
     std::vector<std::string> levelFiles;
     std::string replay;
     std::string machine;
     std::string problem;
+    int seconds = 0;
     bool help = false;
     bool limits = false;
     bool emptyName = false;

@@ -10,6 +10,7 @@
 #include "game/media/Sprite.h"
 #include "game/world/LevelFile.h"
 #include "game/world/LevelPlay.h"
+#include "game/world/PlayableSize.h"
 #include "tools/levelcheck/FallOutCheck.h"
 #include "tools/levelcheck/JumpLimits.h"
 #include "tools/levelcheck/LevelFormCheck.h"
@@ -70,6 +71,8 @@ LevelReport LevelChecker::check(const std::string& path) {
     if (!readRows(path, report, rows)) {
         return report;
     }
+    // The deadline covers the whole check of the file, the confirming run included.
+    SearchBudget budget(limits.time, limits.statesPerSearch);
     const LevelCells level(std::move(rows));
     LevelFormCheck::check(level, report);
     if (level.rows().empty() || !canBePlayed(level, report)) {
@@ -81,10 +84,11 @@ LevelReport LevelChecker::check(const std::string& path) {
     checkSpawns(play, level, report);
     if (play.getPlayer() == nullptr || play.getDoor() == nullptr ||
         level.cellsOf(codeOf(CellSpawn::Coin)).size() <
-            static_cast<size_t>(LevelFormCheck::kCoinsNeeded)) {
+            static_cast<size_t>(LevelFormCheck::kCoinsNeeded) ||
+        SearchBudget::stopRequested()) {
         return report;
     }
-    checkRoute(play, level, report);
+    checkRoute(play, level, budget, report);
     return report;
 }
 
@@ -108,16 +112,12 @@ bool LevelChecker::readRows(const std::string& path, LevelReport& report,
 }
 
 bool LevelChecker::canBePlayed(const LevelCells& level, LevelReport& report) {
-    size_t entities = 0;
-    for (char code : std::string("EDICHAU")) {
-        entities += level.cellsOf(code).size();
-    }
-    if (level.cellCount() > kMaxPlayedCells || entities > kMaxEntities) {
-        report.addForFile(Severity::Warning, "the level is too large to play through (" +
-                                                 std::to_string(level.cellCount()) + " cells, " +
-                                                 std::to_string(entities) +
-                                                 " entities); stuck entities and " +
-                                                 "completion are not checked");
+    const std::string excess = PlayableSize::excess(level.rows());
+    if (!excess.empty()) {
+        report.addForFile(Severity::Warning, "the level is too large to play through (" + excess +
+                                                 "); stuck entities and completion are not "
+                                                 "checked");
+        report.markUndecided();
         return false;
     }
     return true;
@@ -164,7 +164,8 @@ void LevelChecker::checkSpawns(LevelPlay& play, const LevelCells& level, LevelRe
     }
 }
 
-void LevelChecker::checkRoute(LevelPlay& play, const LevelCells& level, LevelReport& report) {
+void LevelChecker::checkRoute(LevelPlay& play, const LevelCells& level, SearchBudget& budget,
+                              LevelReport& report) {
     Player& player = *play.getPlayer();
     if (player.getWidth() == 0 || player.getHeight() == 0) {
         return;
@@ -177,7 +178,6 @@ void LevelChecker::checkRoute(LevelPlay& play, const LevelCells& level, LevelRep
     RoutePlan plan;
     {
         // The graph is freed before the confirming run.
-        SearchBudget budget(limits.time, limits.statesPerSearch);
         StepMemo steps(simulator, play.getTileMap(), framesShareSize(player));
         RoutePlanner planner(steps, targets, budget, level.widestRow(),
                              static_cast<int>(level.rows().size()), LevelFormCheck::kCoinsNeeded);
@@ -194,20 +194,25 @@ void LevelChecker::checkRoute(LevelPlay& play, const LevelCells& level, LevelRep
     PlanFindings::report(plan, level, player.getWidth(), player.getHeight(),
                          LevelFormCheck::kCoinsNeeded, jumpLimits.get(), report);
     traced = RouteTrace::trace(plan, level, simulator, PlayerState{start.x, start.y, 0.0f});
-    if (plan.verdict == RoutePlan::Verdict::Found) {
+    if (plan.verdict == RoutePlan::Verdict::Found && !SearchBudget::stopRequested()) {
         found = plan.moves;
         RouteRisks(simulator, level)
             .reportTightJumps(PlayerState{start.x, start.y, 0.0f}, found, report);
-        reportReplay(level, report);
+        reportReplay(level, budget, report);
     }
 }
 
-void LevelChecker::reportReplay(const LevelCells& level, LevelReport& report) {
+void LevelChecker::reportReplay(const LevelCells& level, SearchBudget& budget,
+                                LevelReport& report) {
     const Cell start = level.cellsOf(codeOf(CellSpawn::Player)).back();
     RouteReplay replay(renderer, level.rows());
     ReplayOutcome outcome;
     int hits = 0;
     for (size_t i = 0; i < found.size() && outcome.completedAtStep == ReplayOutcome::kNever; ++i) {
+        if (budget.mustStop()) {
+            reportUnconfirmed(budget, outcome.steps, start, report);
+            return;
+        }
         const Player* before = replay.levelPlay().getPlayer();
         const int health = before != nullptr ? before->getHealth() : 0;
         outcome = replay.play({found[i]});
@@ -261,4 +266,23 @@ void LevelChecker::reportHit(LevelPlay& play, const Player& player, int step,
                "the route takes a hit from " + by + " at step " + std::to_string(step) + " (" +
                    seconds(step) + "); " + std::to_string(std::max(0, player.getHealth())) +
                    " health left");
+}
+
+void LevelChecker::reportUnconfirmed(SearchBudget& budget, int steps, const Cell& start,
+                                     LevelReport& report) {
+    // A route not played to its end in the game is not handed out.
+    found.clear();
+    traced.verdict = RoutePlan::Verdict::Undecided;
+    traced.steps = 0;
+    traced.cells.clear();
+    traced.coins.clear();
+    if (SearchBudget::stopRequested()) {
+        return;
+    }
+    report.add(start.row + 1, start.column + 1, Severity::Warning,
+               "completion is not decided: the run that confirms the route in the game, enemies "
+               "included, stopped at the time limit of " +
+                   PlayableSize::withThousands(budget.seconds()) + " s after " +
+                   std::to_string(steps) + " steps");
+    report.markUndecided();
 }

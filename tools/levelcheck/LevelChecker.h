@@ -12,6 +12,7 @@
 #include "tools/levelcheck/MoveSimulator.h"
 #include "tools/levelcheck/RoutePlanner.h"
 #include "tools/levelcheck/RouteTrace.h"
+#include "tools/levelcheck/SearchBudget.h"
 
 class LevelPlay;
 class Player;
@@ -35,9 +36,6 @@ class LevelChecker {
 public:
     // Files larger than this are not read at all.
     static constexpr std::uintmax_t kMaxFileBytes = std::uintmax_t{4} << 20;
-    // Levels with more cells or entity cells than these are not played through.
-    static constexpr long long kMaxPlayedCells = 1 << 20;
-    static constexpr size_t kMaxEntities = 10000;
 
     // renderer is borrowed and must outlive the checker.
     explicit LevelChecker(SDL_Renderer* renderer, CheckLimits limits = CheckLimits());
@@ -51,12 +49,17 @@ public:
 
 private:
     bool readRows(const std::string& path, LevelReport& report, std::vector<std::string>& rows);
+    // False, with a warning and completion left undecided, beyond PlayableSize.
     bool canBePlayed(const LevelCells& level, LevelReport& report);
     void checkSpawns(LevelPlay& play, const LevelCells& level, LevelReport& report);
-    void checkRoute(LevelPlay& play, const LevelCells& level, LevelReport& report);
+    void checkRoute(LevelPlay& play, const LevelCells& level, SearchBudget& budget,
+                    LevelReport& report);
     // Plays the route with the enemies in: a note for each hit it takes, and
-    // whether the player dies on it.
-    void reportReplay(const LevelCells& level, LevelReport& report);
+    // whether the player dies on it; within the budget's deadline.
+    void reportReplay(const LevelCells& level, SearchBudget& budget, LevelReport& report);
+    // The confirming run stopped after steps (deadline or stop request): no route
+    // is kept, and at the deadline a warning leaves completion undecided.
+    void reportUnconfirmed(SearchBudget& budget, int steps, const Cell& start, LevelReport& report);
     void reportHit(LevelPlay& play, const Player& player, int step, const LevelCells& level,
                    LevelReport& report);
 

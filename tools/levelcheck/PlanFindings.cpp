@@ -166,15 +166,32 @@ void PlanFindings::reportStuck(const RoutePlan& plan, const LevelCells& level, i
     const PlayerState& far = right ? plan.furthestRight : plan.furthestLeft;
     const int reached = right ? floorDiv(far.x + playerWidth - 1) : floorDiv(far.x);
     const int next = right ? reached + 1 : reached - 1;
-    // Beyond the level's sides the last column inside is named.
-    const int shown = std::clamp(reached, 0, std::max(0, level.widestRow() - 1));
-    const int top = std::max(0, floorDiv(far.y - kJumpRise));
-    // A player falling out of the level is last seen in its bottom row.
+    const int lastColumn = std::max(0, level.widestRow() - 1);
     const int lastRow = static_cast<int>(level.rows().size()) - 1;
-    const int bottom = std::min(lastRow, floorDiv(far.y + playerHeight - 1));
+    const int lowest = floorDiv(far.y + playerHeight - 1);
+    // Only cells inside the level are named: a player that got beyond a side or
+    // below the last row has fallen out of the level, and is said to.
+    const int shown = std::clamp(reached, 0, lastColumn);
+    const int bottom = std::clamp(lowest, 0, lastRow);
+    const std::string side = right ? "right" : "left";
+    if (reached != shown) {
+        report.add(bottom + 1, shown + 1, Severity::Note,
+                   "the player gets no further " + side + " than the level's " + side +
+                       " edge: beyond it nothing holds the player, who falls out of the level");
+        return;
+    }
+    const std::string where = "the player gets no further " + side + " than column " +
+                              std::to_string(shown + 1) + " (row " + std::to_string(bottom + 1) +
+                              ")";
+    if (lowest > lastRow) {
+        report.add(bottom + 1, shown + 1, Severity::Note,
+                   where + ", where it falls out of the level below its last row");
+        return;
+    }
+    const int top = std::max(0, floorDiv(far.y - kJumpRise));
     std::string blockers;
     int listed = 0;
-    for (int row = top; row <= bottom && row < static_cast<int>(level.rows().size()); ++row) {
+    for (int row = top; row <= bottom; ++row) {
         const std::string& line = level.rows()[row];
         if (next >= 0 && next < static_cast<int>(line.size()) && CellTable::of(line[next]).wall &&
             listed++ < kMaxBlockers) {
@@ -182,10 +199,7 @@ void PlanFindings::reportStuck(const RoutePlan& plan, const LevelCells& level, i
                         line[next] + "'";
         }
     }
-    const std::string where =
-        "the player gets no further " + std::string(right ? "right" : "left") + " than column " +
-        std::to_string(shown + 1) + " (row " + std::to_string(bottom + 1) + ")";
-    report.add(std::max(1, bottom + 1), shown + 1, Severity::Note,
+    report.add(bottom + 1, shown + 1, Severity::Note,
                blockers.empty() ? where +
                                       "; nothing stands in the way there: the gap or drop "
                                       "beyond cannot be crossed"

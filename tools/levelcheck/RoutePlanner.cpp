@@ -100,7 +100,7 @@ bool RoutePlanner::build(std::uint32_t from, std::vector<bool>& taken, int taken
         return true;
     }
     std::vector<bool> tried(targets.coinCount(), false);
-    while (choicesLeft > 0 && !budget.outOfTime()) {
+    while (choicesLeft > 0 && !budget.mustStop()) {
         --choicesLeft;
         int target = -1;
         const auto atNewCoin = [&](std::uint32_t node) {

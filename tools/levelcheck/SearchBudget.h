@@ -3,8 +3,11 @@
 #include <chrono>
 #include <cstdint>
 
-// Bounds the work of the route searches for one level: a wall-clock deadline
-// shared by every search, and a number of states each single search may store.
+#include "common/StopSignals.h"
+
+// Bounds the work of the check of one level: a wall-clock deadline shared by
+// every search and the confirming run, a number of states each single search may
+// store, and a stop request (StopSignals), which ends every long loop at once.
 class SearchBudget {
 public:
     // Starts the clock now.
@@ -12,6 +15,11 @@ public:
 
     // True (and remembered) once the deadline has passed.
     bool outOfTime();
+    // True once the deadline has passed or a stop request has come: long loops
+    // check it and end.
+    bool mustStop() { return stopRequested() || outOfTime(); }
+    // Whether a stop request (Ctrl+C, kill, a closed terminal) has come.
+    static bool stopRequested() { return StopSignals::received() != 0; }
     // True (and remembered) when a search holding states has reached its limit.
     bool tooManyStates(std::uint32_t states);
     // Records that a search stopped at some other bound.

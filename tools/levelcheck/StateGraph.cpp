@@ -114,7 +114,7 @@ bool StateGraph::explore(const PlayerState& start, StepMemo& steps, RouteTargets
     add(start, firstAt(start));
     bool complete = true;
     for (std::uint32_t head = 0; head < nodes; ++head) {
-        if (head % kClockInterval == 0 && budget.outOfTime()) {
+        if (head % kClockInterval == 0 && budget.mustStop()) {
             complete = false;
             break;
         }

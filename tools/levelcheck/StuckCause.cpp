@@ -71,6 +71,11 @@ StuckCause::Finding StuckCause::find(const RoutePlan& plan, const LevelCells& le
                last != (right ? floorDiv(s.x) : floorDiv(s.x + w - 1))) {
             last -= d;
         }
+        // A state with no floor of this row under its box does not stand on it
+        // (it stands a row higher, or beyond the level's edge): no gap starts there.
+        if (!terrain.floor(row, last)) {
+            return false;
+        }
         while (terrain.floor(row, last + d)) {
             last += d;
         }

@@ -1,8 +1,9 @@
-// kestrun_levelcheck [--replay OUT] FILE...: checks level files and prints what
+// kestrun_levelcheck [--replay OUT] [--seconds N] FILE...: checks level files and prints what
 // it finds as FILE:ROW:COLUMN: error|warning|note: message lines and a summary.
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -12,6 +13,7 @@
 #include "common/PrintableText.h"
 #include "common/ProgramWindow.h"
 #include "common/SafeFileWriter.h"
+#include "common/StopSignals.h"
 #include "tools/levelcheck/CommandLine.h"
 #include "tools/levelcheck/JumpLimits.h"
 #include "tools/levelcheck/LevelChecker.h"
@@ -71,6 +73,9 @@ int main(int argc, char** argv) {
                             "~/.local/share/kestrun2 once the game is installed")) {
         return kFileError;
     }
+    // Ctrl+C, kill and a closed terminal end the check within moments: the long
+    // loops of a check read the request (SDL would otherwise swallow it).
+    StopSignals::install();
     // Headless unless the caller chose drivers: nothing is shown or heard.
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -88,9 +93,20 @@ int main(int argc, char** argv) {
         if (line.wantsJumpLimits()) {
             std::fputs(JumpLimits(window.renderer()).table().c_str(), stdout);
         }
-        LevelChecker checker(window.renderer());
+        CheckLimits limits;
+        if (line.timeLimitSeconds() > 0) {
+            limits.time = std::chrono::seconds(line.timeLimitSeconds());
+        }
+        LevelChecker checker(window.renderer(), limits);
         for (const std::string& file : line.files()) {
             const LevelReport report = checker.check(file);
+            if (StopSignals::received() != 0) {
+                // What a stopped check found is incomplete: neither printed nor written.
+                std::printf("%s: stopped by a signal while checking %s\n", program.c_str(),
+                            file.c_str());
+                status = StopSignals::exitStatus();
+                break;
+            }
             std::fputs(report.formatLines().c_str(), stdout);
             std::fputs(report.summaryLine().c_str(), stdout);
             std::fflush(stdout);

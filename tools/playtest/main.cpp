@@ -12,6 +12,7 @@
 #include "common/StopSignals.h"
 #include "common/VideoDriverCheck.h"
 #include "game/world/LevelFile.h"
+#include "game/world/PlayableSize.h"
 #include "tools/playtest/PlaytestOptions.h"
 #include "tools/playtest/PlaytestSession.h"
 
@@ -58,6 +59,13 @@ int main(int argc, char** argv) {
         std::printf("%s: level %s: %s\n", program.c_str(),
                     PrintableText::of(options.levelPath(), PrintableText::kPathBytes).c_str(),
                     problem.c_str());
+        return kUsage;
+    }
+    // A level beyond what the checker plays through could take seconds a step.
+    if (const std::string excess = PlayableSize::excess(LevelFile::readRows(options.levelPath()));
+        !excess.empty()) {
+        std::printf("%s: level %s: too large to play through (%s)\n", program.c_str(),
+                    options.levelPath().c_str(), excess.c_str());
         return kUsage;
     }
     PlaytestSetup setup;
