@@ -13,11 +13,37 @@
 #include "benchmarks/Benchmarks.h"
 #include "benchmarks/HeadlessLevel.h"
 #include "benchmarks/StressLevel.h"
+#include "game/world/PlayableSize.h"
 
 namespace {
 // Steps timed per level: 16 seconds of play.
 constexpr int kSteps = 1000;
 constexpr double kMillisecondsPerSecond = 1000.0;
+
+// The worst level the tools still play (PlayableSize): 1000 x 15 cells with as many
+// flying enemies as the bound on their path search allows, over a floor that walls
+// in the player's corridor. No flying enemy can reach the player, so each search
+// visits the whole open part of the grid, and all of them search again whenever the
+// running player enters another cell.
+std::vector<std::string> flyerBoundRows() {
+    constexpr int kColumns = 1000;
+    constexpr int kRows = 15;
+    constexpr int kFloorRow = 11;  // ground between the flying enemies and the corridor
+    constexpr int kCorridorRow = kFloorRow + 1;
+    std::vector<std::string> rows(kRows, std::string(kColumns, '.'));
+    for (int r = kFloorRow; r < kRows; ++r) {
+        rows[r] = std::string(kColumns, 'G');
+    }
+    rows[kCorridorRow].replace(1, kColumns - 2, kColumns - 2, '.');
+    rows[kCorridorRow].replace(1, 10, "E.CCCCCCCC");
+    rows[kCorridorRow][kColumns - 2] = 'U';
+    const long long flyers = PlayableSize::kMaxFlyerSearchCells / (kColumns * kRows);
+    for (long long i = 0; i < flyers; ++i) {
+        const long long cell = i * (kColumns * kFloorRow) / flyers;
+        rows[cell / kColumns][cell % kColumns] = 'I';
+    }
+    return rows;
+}
 
 void timeSteps(benchmark::State& state, const std::string& path, bool running) {
     HeadlessLevel level;
@@ -66,4 +92,15 @@ void registerStepBenchmarks() {
             ->Iterations(kSteps)
             ->Unit(benchmark::kMicrosecond);
     }
+    benchmark::RegisterBenchmark("Step/FlyerBoundRunning",
+                                 [](benchmark::State& state) {
+                                     const StressLevel bound(flyerBoundRows());
+                                     if (bound.path().empty()) {
+                                         state.SkipWithError("no temporary folder");
+                                         return;
+                                     }
+                                     timeSteps(state, bound.path(), true);
+                                 })
+        ->Iterations(kSteps)
+        ->Unit(benchmark::kMicrosecond);
 }

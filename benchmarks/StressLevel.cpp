@@ -58,7 +58,9 @@ std::vector<std::string> stressRows() {
 }
 }  // namespace
 
-StressLevel::StressLevel() {
+StressLevel::StressLevel() : StressLevel(stressRows()) {}
+
+StressLevel::StressLevel(const std::vector<std::string>& rows) {
     char pattern[] = "/tmp/kestrun-bench-XXXXXX";
     if (mkdtemp(pattern) == nullptr) {
         return;
@@ -66,7 +68,7 @@ StressLevel::StressLevel() {
     folder = pattern;
     file = folder + "/stress.txt";
     std::ofstream out(file);
-    for (const std::string& row : stressRows()) {
+    for (const std::string& row : rows) {
         out << row << '\n';
     }
 }

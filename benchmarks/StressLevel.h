@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // A level file for the step benchmark, written into a fresh temporary folder and
 // removed with it: 1000 columns, 40 flying and 100 walking enemies spread along the
@@ -15,6 +16,8 @@ public:
 
     // Writes the file; path() is empty when the folder could not be made.
     StressLevel();
+    // Writes these rows as the level file instead, the same way.
+    explicit StressLevel(const std::vector<std::string>& rows);
     // Removes the file and the folder.
     ~StressLevel();
     StressLevel(const StressLevel&) = delete;

@@ -79,16 +79,23 @@ LevelReport LevelChecker::check(const std::string& path) {
         return report;
     }
     FallOutCheck::check(level, report);
-    RouteReplay loaded(renderer, level.rows());
-    LevelPlay& play = loaded.levelPlay();
-    checkSpawns(play, level, report);
-    if (play.getPlayer() == nullptr || play.getDoor() == nullptr ||
-        level.cellsOf(codeOf(CellSpawn::Coin)).size() <
-            static_cast<size_t>(LevelFormCheck::kCoinsNeeded) ||
-        SearchBudget::stopRequested()) {
-        return report;
+    {
+        // The level searched is freed before the confirming run loads it afresh:
+        // on a large level its map and enemies are most of the memory.
+        RouteReplay loaded(renderer, level.rows());
+        LevelPlay& play = loaded.levelPlay();
+        checkSpawns(play, level, report);
+        if (play.getPlayer() == nullptr || play.getDoor() == nullptr ||
+            level.cellsOf(codeOf(CellSpawn::Coin)).size() <
+                static_cast<size_t>(LevelFormCheck::kCoinsNeeded) ||
+            SearchBudget::stopRequested()) {
+            return report;
+        }
+        checkRoute(play, level, budget, report);
     }
-    checkRoute(play, level, budget, report);
+    if (!found.empty()) {
+        reportReplay(level, budget, report);
+    }
     return report;
 }
 
@@ -198,7 +205,6 @@ void LevelChecker::checkRoute(LevelPlay& play, const LevelCells& level, SearchBu
         found = plan.moves;
         RouteRisks(simulator, level)
             .reportTightJumps(PlayerState{start.x, start.y, 0.0f}, found, report);
-        reportReplay(level, budget, report);
     }
 }
 

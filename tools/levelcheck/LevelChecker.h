@@ -52,6 +52,8 @@ private:
     // False, with a warning and completion left undecided, beyond PlayableSize.
     bool canBePlayed(const LevelCells& level, LevelReport& report);
     void checkSpawns(LevelPlay& play, const LevelCells& level, LevelReport& report);
+    // Searches for a route and reports what the search found; a route found is
+    // kept in `found` for the confirming run.
     void checkRoute(LevelPlay& play, const LevelCells& level, SearchBudget& budget,
                     LevelReport& report);
     // Plays the route with the enemies in: a note for each hit it takes, and

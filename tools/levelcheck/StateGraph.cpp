@@ -45,8 +45,16 @@ std::uint32_t& StateGraph::firstAt(const PlayerState& state) {
     // Covered states lie right of and below the area's corner.
     const auto dx = static_cast<std::size_t>(state.x - area.areaLeft());
     const auto dy = static_cast<std::size_t>(state.y - area.areaTop());
+    const std::size_t blockX = dx / kBlockSize;
+    const std::size_t blockY = dy / kBlockSize;
+    std::unique_ptr<Page>& page =
+        pages[(blockY / kPageBlocks) * static_cast<std::size_t>(pageColumns) +
+              blockX / kPageBlocks];
+    if (page == nullptr) {
+        page = std::make_unique<Page>();
+    }
     std::unique_ptr<Block>& block =
-        blocks[(dy / kBlockSize) * static_cast<std::size_t>(blockColumns) + dx / kBlockSize];
+        (*page)[(blockY % kPageBlocks) * kPageBlocks + blockX % kPageBlocks];
     if (block == nullptr) {
         block = std::make_unique<Block>();
         block->fill(kNone);
@@ -78,7 +86,7 @@ void StateGraph::trimMemory() {
 
 void StateGraph::releaseIndex() {
     speeds = std::vector<std::int8_t>();
-    blocks = std::vector<std::unique_ptr<Block>>();
+    pages = std::vector<std::unique_ptr<Page>>();
     nextAtPosition.clear();
     // The index was made of many small blocks; hand their pages back.
     trimMemory();
@@ -101,9 +109,10 @@ bool StateGraph::explore(const PlayerState& start, StepMemo& steps, RouteTargets
     const auto areaRows = static_cast<size_t>((area.areaBottom() - area.areaTop()) / kCell);
     standRight.assign(areaRows, PlayerState{kNobody, 0, 0.0f});
     standLeft.assign(areaRows, PlayerState{kNobody, 0, 0.0f});
-    blockColumns = (area.areaRight() - area.areaLeft() + kBlockSize - 1) / kBlockSize;
-    const long long blockRows = (area.areaBottom() - area.areaTop() + kBlockSize - 1) / kBlockSize;
-    blocks.resize(static_cast<size_t>(std::max(0LL, blockColumns * blockRows)));
+    constexpr long long kPagePixels = static_cast<long long>(kBlockSize) * kPageBlocks;
+    pageColumns = (area.areaRight() - area.areaLeft() + kPagePixels - 1) / kPagePixels;
+    const long long pageRows = (area.areaBottom() - area.areaTop() + kPagePixels - 1) / kPagePixels;
+    pages.resize(static_cast<size_t>(std::max(0LL, pageColumns * pageRows)));
     if (!area.covers(start)) {
         edgeCheckpoint.push_back(0);
         releaseIndex();

@@ -156,11 +156,16 @@ private:
     ExpansionPipeline* feed = nullptr;  // where found states go to be expanded
     std::vector<std::int8_t> speeds;
     // Blocks of 16 x 16 pixels: the positions a search reaches in a cell are
-    // often a few rows and columns of it (standing, jump arcs).
+    // often a few rows and columns of it (standing, jump arcs). Pages of 32 x 32
+    // blocks' pointers are made where the search gets: the area of a tall level
+    // is wide too (a fall drifts sideways), and a table of every block's pointer
+    // would take memory in the square of the level's height.
     static constexpr int kBlockSize = 16;
+    static constexpr int kPageBlocks = 32;
     using Block = std::array<std::uint32_t, kBlockSize * kBlockSize>;
-    std::vector<std::unique_ptr<Block>> blocks;
-    long long blockColumns = 0;
+    using Page = std::array<std::unique_ptr<Block>, kPageBlocks * kPageBlocks>;
+    std::vector<std::unique_ptr<Page>> pages;
+    long long pageColumns = 0;
     IdArray nextAtPosition;
 
     // findNearest's parents, kept between calls.
