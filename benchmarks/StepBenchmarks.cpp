@@ -1,7 +1,9 @@
 // One level step (clear, update and draw of every object, present) on each shipped
 // level and on the stress level, for a fixed run of steps from the level's start
 // with no key held; and on the stress level with the player running right, so that
-// every flying enemy searches afresh each time the player enters another cell.
+// every flying enemy searches afresh each time the player enters another cell;
+// and, the same way, on the slowest level the tools play (PlayableSize), where no
+// flying enemy can reach the player and each search visits the whole open grid.
 // Reports the first, the median and the worst step of the run, in ms.
 #include <benchmark/benchmark.h>
 
@@ -13,37 +15,12 @@
 #include "benchmarks/Benchmarks.h"
 #include "benchmarks/HeadlessLevel.h"
 #include "benchmarks/StressLevel.h"
-#include "game/world/PlayableSize.h"
+#include "tests/game/support/TestLevels.h"
 
 namespace {
 // Steps timed per level: 16 seconds of play.
 constexpr int kSteps = 1000;
 constexpr double kMillisecondsPerSecond = 1000.0;
-
-// The worst level the tools still play (PlayableSize): 1000 x 15 cells with as many
-// flying enemies as the bound on their path search allows, over a floor that walls
-// in the player's corridor. No flying enemy can reach the player, so each search
-// visits the whole open part of the grid, and all of them search again whenever the
-// running player enters another cell.
-std::vector<std::string> flyerBoundRows() {
-    constexpr int kColumns = 1000;
-    constexpr int kRows = 15;
-    constexpr int kFloorRow = 11;  // ground between the flying enemies and the corridor
-    constexpr int kCorridorRow = kFloorRow + 1;
-    std::vector<std::string> rows(kRows, std::string(kColumns, '.'));
-    for (int r = kFloorRow; r < kRows; ++r) {
-        rows[r] = std::string(kColumns, 'G');
-    }
-    rows[kCorridorRow].replace(1, kColumns - 2, kColumns - 2, '.');
-    rows[kCorridorRow].replace(1, 10, "E.CCCCCCCC");
-    rows[kCorridorRow][kColumns - 2] = 'U';
-    const long long flyers = PlayableSize::kMaxFlyerSearchCells / (kColumns * kRows);
-    for (long long i = 0; i < flyers; ++i) {
-        const long long cell = i * (kColumns * kFloorRow) / flyers;
-        rows[cell / kColumns][cell % kColumns] = 'I';
-    }
-    return rows;
-}
 
 void timeSteps(benchmark::State& state, const std::string& path, bool running) {
     HeadlessLevel level;
@@ -94,7 +71,7 @@ void registerStepBenchmarks() {
     }
     benchmark::RegisterBenchmark("Step/FlyerBoundRunning",
                                  [](benchmark::State& state) {
-                                     const StressLevel bound(flyerBoundRows());
+                                     const StressLevel bound(testsupport::slowestPlayableLevel());
                                      if (bound.path().empty()) {
                                          state.SkipWithError("no temporary folder");
                                          return;

@@ -1,11 +1,17 @@
 // The play-test program on files it cannot use: one line naming the cause and
-// exit status 2 at once, before any window opens, whatever the file holds.
+// exit status 2 at once, before any window opens, whatever the file holds (a
+// level beyond the playable size too); and a stop request on the slowest level.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
+#include <csignal>
 #include <string>
+#include <thread>
 
+#include "tests/game/support/TestLevels.h"
 #include "tests/support/ProgramRun.h"
+#include "tests/support/RunningProgram.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace {
@@ -17,6 +23,12 @@ constexpr int kUnusable = 2;
 constexpr int kRefusalSeconds = 20;
 // A refusal that echoes a long word stays far shorter than this.
 constexpr size_t kLongestLine = 300;
+constexpr int kSignalStatusBase = 128;
+// How long the play-test gets to end after a stop request before the test calls
+// it hung: a bound that names the failing step, not a measure of speed.
+constexpr double kStopBoundSeconds = 10.0;
+// Time for the play-test to open its window and get into the level.
+constexpr auto kStartUp = std::chrono::milliseconds(1500);
 
 // With drivers asked for, a file wrongly accepted starts a headless session
 // (and shows as another status) instead of failing for want of a display.
@@ -84,6 +96,36 @@ TEST_F(PlaytestProgramTest, ReplayThatIsNoPlainTextIsRefusedWithItsInputShownSaf
         EXPECT_EQ(run.output.find('\x1B'), std::string::npos) << "no raw escape: " << run.output;
         EXPECT_LT(run.output.size(), kLongestLine) << run.output;
     }
+}
+
+TEST_F(PlaytestProgramTest, LevelBeyondThePlayableSizeIsRefusedInOneLine) {
+    // Were the level played, this replay would end the program within seconds.
+    folder.writeFile("step.replay", "1 Right\n");
+    for (const testsupport::OversizeLevel& level : testsupport::oversizeLevels()) {
+        folder.writeFile("level.txt", testsupport::levelText(level.rows));
+        const ProgramRun run = runPlaytest("level.txt --watch step.replay");
+        EXPECT_EQ(run.status, kUnusable) << level.name << ": " << run.output;
+        EXPECT_EQ(
+            run.output.rfind("kestrun_playtest: level level.txt: too large to play through (", 0),
+            0u)
+            << level.name << ": " << run.output;
+        EXPECT_EQ(run.output.find('\n'), run.output.size() - 1) << "one line only: " << run.output;
+    }
+}
+
+TEST_F(PlaytestProgramTest, StopRequestEndsAPlaytestOfTheSlowestLevel) {
+    folder.writeFile("level.txt", testsupport::levelText(testsupport::slowestPlayableLevel()));
+    // Running along the corridor: every flying enemy searches the whole grid
+    // again whenever the player enters another cell.
+    folder.writeFile("run.replay", "10000 Right\n");
+    testsupport::RunningProgram playtest(
+        std::string("env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ") + KESTRUN_PLAYTEST_PROGRAM +
+            " level.txt --watch run.replay",
+        "out.txt");
+    std::this_thread::sleep_for(kStartUp);
+    playtest.signal(SIGTERM);
+    EXPECT_EQ(playtest.waitFor(kStopBoundSeconds), kSignalStatusBase + SIGTERM)
+        << folder.readFile("out.txt");
 }
 
 }  // namespace

@@ -103,7 +103,7 @@ int main(int argc, char** argv) {
             if (StopSignals::received() != 0) {
                 // What a stopped check found is incomplete: neither printed nor written.
                 std::printf("%s: stopped by a signal while checking %s\n", program.c_str(),
-                            file.c_str());
+                            PrintableText::of(file, PrintableText::kPathBytes).c_str());
                 status = StopSignals::exitStatus();
                 break;
             }

@@ -65,7 +65,8 @@ int main(int argc, char** argv) {
     if (const std::string excess = PlayableSize::excess(LevelFile::readRows(options.levelPath()));
         !excess.empty()) {
         std::printf("%s: level %s: too large to play through (%s)\n", program.c_str(),
-                    options.levelPath().c_str(), excess.c_str());
+                    PrintableText::of(options.levelPath(), PrintableText::kPathBytes).c_str(),
+                    excess.c_str());
         return kUsage;
     }
     PlaytestSetup setup;
