@@ -62,7 +62,9 @@ int main(int argc, char** argv) {
         return kUsage;
     }
     // A level beyond what the checker plays through could take seconds a step.
-    if (const std::string excess = PlayableSize::excess(LevelFile::readRows(options.levelPath()));
+    const RegularFile::Contents level =
+        RegularFile::read(options.levelPath(), PlaytestSession::kMaxLevelBytes);
+    if (const std::string excess = PlayableSize::excess(LevelFile::splitRows(level.bytes));
         !excess.empty()) {
         std::printf("%s: level %s: too large to play through (%s)\n", program.c_str(),
                     PrintableText::of(options.levelPath(), PrintableText::kPathBytes).c_str(),
