@@ -289,6 +289,6 @@ void LevelChecker::reportUnconfirmed(SearchBudget& budget, int steps, const Cell
                "completion is not decided: the run that confirms the route in the game, enemies "
                "included, stopped at the time limit of " +
                    PlayableSize::withThousands(budget.seconds()) + " s after " +
-                   std::to_string(steps) + " steps");
+                   std::to_string(steps) + (steps == 1 ? " step" : " steps"));
     report.markUndecided();
 }

@@ -31,9 +31,9 @@ std::vector<OversizeLevel> oversizeLevels() {
 }
 
 std::vector<std::string> slowestPlayableLevel(int extraFlyers) {
-    constexpr int kColumns = 1000;
-    constexpr int kRows = 15;
-    constexpr int kGroundRow = 11;  // between the flying enemies and the corridor
+    constexpr int kColumns = 200;
+    constexpr int kRows = 75;
+    constexpr int kGroundRow = 71;  // between the flying enemies and the corridor
     constexpr int kCorridorRow = kGroundRow + 1;
     std::vector<std::string> rows(kRows, std::string(kColumns, '.'));
     for (int r = kGroundRow; r < kRows; ++r) {

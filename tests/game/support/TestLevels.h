@@ -17,11 +17,11 @@ struct OversizeLevel {
 };
 std::vector<OversizeLevel> oversizeLevels();
 
-// The slowest level within PlayableSize: 1000 x 15 cells, as many flying
+// The slowest level within PlayableSize: 200 x 75 cells, as many flying
 // enemies as the bound on their path search allows above a ground that walls in
 // the player's corridor (none can reach the player, so every search visits the
 // whole open part of the grid), and the door at the corridor's far end. Its
-// route is found at once; playing it with the enemies takes minutes. With
+// route is found at once; playing it with the enemies takes half a minute. With
 // extraFlyers, that many more flying enemies in the row above the ground.
 std::vector<std::string> slowestPlayableLevel(int extraFlyers = 0);
 
