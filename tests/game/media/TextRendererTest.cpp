@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "game/media/TextRenderer.h"
@@ -65,6 +66,9 @@ TEST_F(TextRendererTest, IdsStartAtOneAndContinueAcrossRenderers) {
             const bool fresh = first.addText("a", kBlack, 0, 0) == 1 &&
                                first.addTitleText("b", 0, 0) == 2 &&
                                second.addText("c", kBlack, 0, 0) == 3;
+            // The re-run child made a scratch folder of its own, which exit would leave.
+            std::error_code ignored;
+            std::filesystem::remove_all(folder.path(), ignored);
             std::exit(fresh ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
