@@ -5,6 +5,8 @@
 #include <string>
 #include <system_error>
 
+#include "common/PrintableText.h"
+
 // The programs open their content by paths relative to the working folder, so
 // they must be started from the folder that holds it.
 class AssetFolder {
@@ -17,7 +19,8 @@ public:
         if (std::filesystem::is_directory(folder, error)) {
             return true;
         }
-        const std::string here = std::filesystem::current_path(error).string();
+        const std::string here = PrintableText::of(std::filesystem::current_path(error).string(),
+                                                   PrintableText::kPathBytes);
         std::printf(
             "Asset folder \"%s\" not found in %s: start %s from the folder that holds it (the "
             "repository root), or %s\n",

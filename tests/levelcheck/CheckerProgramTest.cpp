@@ -102,6 +102,39 @@ TEST(CheckerProgramTest, WrongCommandLinesExitWithUsage) {
     EXPECT_NE(help.output.find("--replay OUT"), std::string::npos);
 }
 
+TEST(CheckerProgramTest, NamesAndArgumentsAreShownEscapedInOneLine) {
+    testsupport::ScratchFolder folder;
+    folder.linkRepositoryAssetsExceptBestTimes();
+    // A terminal escape that clears the screen and a line break, in each name.
+    const std::string level = "w\x1b[2J\n.txt";
+    folder.writeFile(level, kWalk);
+    folder.writeFile("seven.txt", "E.CCCCCCC.U\nGGGGGGGGGGG\n");
+    const std::string shownLevel = "w\\x1b[2J\\x0a.txt";
+    const std::string program = KESTRUN_LEVELCHECK_PROGRAM;
+    const struct {
+        std::string arguments;
+        std::string lineStart;  // the start of one line of the output
+    } cases[] = {
+        {testsupport::shellWord("--\x1b[2J\nx") + " walk.txt",
+         program + ": unknown option '--\\x1b[2J\\x0ax'\n"},
+        {"--replay " + testsupport::shellWord("./" + level) + " " + testsupport::shellWord(level),
+         program + ": --replay ./" + shownLevel + " would write over the level file " + shownLevel +
+             "\n"},
+        {"--replay " + testsupport::shellWord(level) + " seven.txt",
+         program + ": no route found, " + shownLevel + " not written\n"},
+        {"--machine " + testsupport::shellWord(level + "/out.txt") + " seven.txt",
+         program + ": cannot write " + shownLevel + "/out.txt: "},
+    };
+    for (const auto& bad : cases) {
+        const ProgramRun run = runChecker(bad.arguments, kRefusalSeconds);
+        const size_t at = run.output.find(bad.lineStart);
+        EXPECT_TRUE(at != std::string::npos && (at == 0 || run.output[at - 1] == '\n'))
+            << bad.lineStart << " in\n"
+            << run.output;
+        EXPECT_EQ(run.output.find('\x1B'), std::string::npos) << "no raw escape: " << run.output;
+    }
+}
+
 TEST(CheckerProgramTest, MissingFileIsAnErrorAndTheOtherFilesAreStillChecked) {
     testsupport::ScratchFolder folder;
     folder.linkRepositoryAssetsExceptBestTimes();

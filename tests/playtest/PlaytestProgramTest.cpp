@@ -69,6 +69,34 @@ TEST_F(PlaytestProgramTest, SpecialFilesAndEmptyNamesAreRefusedAtOnceInOneLine) 
     }
 }
 
+TEST_F(PlaytestProgramTest, NamesAndArgumentsAreShownEscapedInOneLine) {
+    // A terminal escape that clears the screen and a line break, in each name.
+    const std::string level = "w\x1b[2J\n.txt";
+    folder.writeFile(level, "E.CCCCCCCC.U\nGGGGGGGGGGGG\n");
+    folder.writeFile("walk.replay", "200 Right\n");
+    const std::string shownLevel = "w\\x1b[2J\\x0a.txt";
+    const struct {
+        std::string arguments;
+        std::string lineStart;  // the start of one line of the output
+    } cases[] = {
+        {"walk.txt " + testsupport::shellWord("--\x1b[2J\nx"),
+         "kestrun_playtest: unknown option '--\\x1b[2J\\x0ax' (--help shows the usage)\n"},
+        {testsupport::shellWord(level) + " --record " + testsupport::shellWord("./" + level),
+         "kestrun_playtest: --record ./" + shownLevel +
+             " would write over the level file itself (--help shows the usage)\n"},
+        {"walk.txt --watch walk.replay --report " + testsupport::shellWord(level + "/report.txt"),
+         "kestrun_playtest: cannot write the report " + shownLevel + "/report.txt: "},
+    };
+    for (const auto& bad : cases) {
+        const ProgramRun run = runPlaytest(bad.arguments);
+        const size_t at = run.output.find(bad.lineStart);
+        EXPECT_TRUE(at != std::string::npos && (at == 0 || run.output[at - 1] == '\n'))
+            << bad.lineStart << " in\n"
+            << run.output;
+        EXPECT_EQ(run.output.find('\x1B'), std::string::npos) << "no raw escape: " << run.output;
+    }
+}
+
 TEST_F(PlaytestProgramTest, ReplayThatIsNoPlainTextIsRefusedWithItsInputShownSafely) {
     const std::string longKey(100000, 'K');
     const struct {

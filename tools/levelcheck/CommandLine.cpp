@@ -1,6 +1,8 @@
 #include "tools/levelcheck/CommandLine.h"
 
 #include <algorithm>
+
+#include "common/PrintableText.h"
 #include "tools/levelcheck/LevelChecker.h"
 
 CommandLine::CommandLine(const std::vector<std::string>& arguments) {
@@ -31,7 +33,7 @@ CommandLine::CommandLine(const std::vector<std::string>& arguments) {
                 return;
             }
         } else {
-            problem = "unknown option '" + argument + "'";
+            problem = "unknown option '" + PrintableText::of(argument) + "'";
             return;
         }
     }

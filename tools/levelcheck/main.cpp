@@ -43,7 +43,13 @@ bool writeReplay(const std::string& out, const std::string& level, const std::ve
 
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    const std::string program = argc > 0 ? argv[0] : "kestrun_levelcheck";
+    // The program's name as started, and every path below, shown escaped: a name
+    // can hold a line break or a terminal escape.
+    const std::string program =
+        PrintableText::of(argc > 0 ? argv[0] : "kestrun_levelcheck", PrintableText::kPathBytes);
+    const auto shown = [](const std::string& path) {
+        return PrintableText::of(path, PrintableText::kPathBytes);
+    };
     const CommandLine line(arguments);
     if (line.wantsHelp()) {
         std::fputs(CommandLine::usage(program).c_str(), stdout);
@@ -64,7 +70,7 @@ int main(int argc, char** argv) {
               {"--machine", line.machinePath()}}) {
             if (!out.empty() && FileIdentity::same(out, file)) {
                 std::fprintf(stderr, "%s: %s %s would write over the level file %s\n",
-                             program.c_str(), option, out.c_str(), file.c_str());
+                             program.c_str(), option, shown(out).c_str(), shown(file).c_str());
                 return CommandLine::kUsageStatus;
             }
         }
@@ -103,7 +109,7 @@ int main(int argc, char** argv) {
             if (StopSignals::received() != 0) {
                 // What a stopped check found is incomplete: neither printed nor written.
                 std::printf("%s: stopped by a signal while checking %s\n", program.c_str(),
-                            PrintableText::of(file, PrintableText::kPathBytes).c_str());
+                            shown(file).c_str());
                 status = StopSignals::exitStatus();
                 break;
             }
@@ -117,18 +123,18 @@ int main(int argc, char** argv) {
                                        MachineReport::format(report, checker.tracedRoute()),
                                        problem)) {
                 std::fprintf(stderr, "%s: cannot write %s: %s\n", program.c_str(),
-                             line.machinePath().c_str(), problem.c_str());
+                             shown(line.machinePath()).c_str(), problem.c_str());
                 status = worse(status, kErrorsFound);
             }
             if (!line.replayPath().empty()) {
                 if (checker.route().empty()) {
                     std::fprintf(stderr, "%s: no route found, %s not written\n", program.c_str(),
-                                 line.replayPath().c_str());
+                                 shown(line.replayPath()).c_str());
                     status = worse(status, kErrorsFound);
                 } else if (std::string problem;
                            !writeReplay(line.replayPath(), file, checker.route(), problem)) {
                     std::fprintf(stderr, "%s: cannot write %s: %s\n", program.c_str(),
-                                 line.replayPath().c_str(), problem.c_str());
+                                 shown(line.replayPath()).c_str(), problem.c_str());
                     status = worse(status, kErrorsFound);
                 }
             }

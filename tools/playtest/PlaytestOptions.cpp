@@ -1,6 +1,7 @@
 #include "tools/playtest/PlaytestOptions.h"
 
 #include "common/FileIdentity.h"
+#include "common/PrintableText.h"
 
 PlaytestOptions::PlaytestOptions(const std::vector<std::string>& arguments) {
     std::vector<std::string> files;
@@ -26,7 +27,7 @@ PlaytestOptions::PlaytestOptions(const std::vector<std::string>& arguments) {
              : argument == "--watch" ? watch
                                      : report) = arguments[++i];
         } else {
-            problem = "unknown option '" + argument + "'";
+            problem = "unknown option '" + PrintableText::of(argument) + "'";
             return;
         }
     }
@@ -42,9 +43,11 @@ PlaytestOptions::PlaytestOptions(const std::vector<std::string>& arguments) {
         if (level.empty()) {
             problem = "the level file name is empty";
         } else if (!record.empty() && FileIdentity::same(record, level)) {
-            problem = "--record " + record + " would write over the level file itself";
+            problem = "--record " + PrintableText::of(record, PrintableText::kPathBytes) +
+                      " would write over the level file itself";
         } else if (!report.empty() && FileIdentity::same(report, level)) {
-            problem = "--report " + report + " would write over the level file itself";
+            problem = "--report " + PrintableText::of(report, PrintableText::kPathBytes) +
+                      " would write over the level file itself";
         }
     }
 }

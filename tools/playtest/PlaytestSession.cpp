@@ -223,7 +223,8 @@ void PlaytestSession::finishRun(const LevelEnd& end, const char* reason) {
                     whereEnded() + "\n",
                 problem)) {
             std::printf("kestrun_playtest: cannot write the report %s: %s\n",
-                        setup.reportPath.c_str(), problem.c_str());
+                        PrintableText::of(setup.reportPath, PrintableText::kPathBytes).c_str(),
+                        problem.c_str());
             std::fflush(stdout);
         }
     }
@@ -252,7 +253,8 @@ void PlaytestSession::writeRecording(const char* ending) {
          << ReplayFile::format(runs);
     std::string problem;
     if (!SafeFileWriter::write(setup.recordPath, text.str(), problem)) {
-        std::printf("kestrun_playtest: cannot write the replay %s: %s\n", setup.recordPath.c_str(),
+        std::printf("kestrun_playtest: cannot write the replay %s: %s\n",
+                    PrintableText::of(setup.recordPath, PrintableText::kPathBytes).c_str(),
                     problem.c_str());
         std::fflush(stdout);
         return;
