@@ -331,14 +331,19 @@ TEST(CheckerProgramTest, TimeLimitCoversTheRunWithTheEnemies) {
     folder.linkRepositoryAssetsExceptBestTimes();
     folder.writeFile("level.txt", testsupport::levelText(testsupport::slowestPlayableLevel()));
     // The route is found at once; played with the enemies it takes minutes.
-    const ProgramRun run =
-        runChecker("--seconds 3 --machine out.machine level.txt", kTimeLimitBoundSeconds);
+    const ProgramRun run = runChecker(
+        "--seconds 3 --machine out.machine --replay out.replay level.txt", kTimeLimitBoundSeconds);
     EXPECT_EQ(run.status, kUndecided) << run.output;
     EXPECT_NE(run.output.find("warning: completion is not decided: the run that confirms the route "
                               "in the game, enemies included, stopped at the time limit of 3 s"),
               std::string::npos)
         << run.output;
     EXPECT_NE(folder.readFile("out.machine").find("\nverdict undecided\n"), std::string::npos);
+    EXPECT_NE(run.output.find(": the route found was not confirmed within the time limit, "
+                              "out.replay not written\n"),
+              std::string::npos)
+        << run.output;
+    EXPECT_EQ(folder.readFile("out.replay"), "");
 }
 
 // Each shipped level: no errors, and the route written with --replay completes

@@ -65,6 +65,7 @@ LevelChecker::LevelChecker(SDL_Renderer* renderer_, CheckLimits limits_)
 
 LevelReport LevelChecker::check(const std::string& path) {
     found.clear();
+    unconfirmed = false;
     traced = TracedRoute();
     LevelReport report(path);
     std::vector<std::string> rows;
@@ -285,6 +286,7 @@ void LevelChecker::reportUnconfirmed(SearchBudget& budget, int steps, const Cell
     if (SearchBudget::stopRequested()) {
         return;
     }
+    unconfirmed = true;
     report.add(start.row + 1, start.column + 1, Severity::Warning,
                "completion is not decided: the run that confirms the route in the game, enemies "
                "included, stopped at the time limit of " +

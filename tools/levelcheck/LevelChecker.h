@@ -44,6 +44,9 @@ public:
     LevelReport check(const std::string& path);
     // The route of the last check, one move per level step; empty when none was found.
     const std::vector<Move>& route() const { return found; }
+    // Whether the last check found a route but dropped it because the run that
+    // confirms it in the game stopped at the time limit.
+    bool routeTimedOut() const { return unconfirmed; }
     // The verdict and the route's cells and coins of the last check.
     const TracedRoute& tracedRoute() const { return traced; }
 
@@ -68,5 +71,6 @@ private:
     SDL_Renderer* renderer;
     CheckLimits limits;
     std::vector<Move> found;
+    bool unconfirmed = false;
     TracedRoute traced;
 };

@@ -128,9 +128,16 @@ int main(int argc, char** argv) {
             }
             if (!line.replayPath().empty()) {
                 if (checker.route().empty()) {
-                    std::fprintf(stderr, "%s: no route found, %s not written\n", program.c_str(),
+                    std::fprintf(stderr, "%s: %s, %s not written\n", program.c_str(),
+                                 checker.routeTimedOut()
+                                     ? "the route found was not confirmed within the time limit"
+                                     : "no route found",
                                  shown(line.replayPath()).c_str());
-                    status = worse(status, kErrorsFound);
+                    // A route the time limit left unconfirmed leaves the level
+                    // undecided (status 3), not impossible.
+                    if (!checker.routeTimedOut()) {
+                        status = worse(status, kErrorsFound);
+                    }
                 } else if (std::string problem;
                            !writeReplay(line.replayPath(), file, checker.route(), problem)) {
                     std::fprintf(stderr, "%s: cannot write %s: %s\n", program.c_str(),
