@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <regex>
@@ -38,6 +39,9 @@ constexpr double kStopBoundSeconds = 10.0;
 constexpr int kTimeLimitBoundSeconds = 20;
 // Time for the checker to start and get into its long work before a signal.
 constexpr auto kStartUp = std::chrono::milliseconds(1500);
+
+// Runs the command that follows as user and group nobody, with no other groups.
+constexpr const char* kAsNobody = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
 
 // The checker program as runChecker starts it, for RunningProgram.
 std::string checkerCommand(const std::string& arguments) {
@@ -186,14 +190,30 @@ TEST(CheckerProgramTest, UnusableFilesAndEmptyNamesAreRefusedAtOnceNamingTheCaus
 }
 
 TEST(CheckerProgramTest, LevelInAFolderWithoutSearchPermissionNamesThePermission) {
-    if (geteuid() == 0) {
-        GTEST_SKIP() << "root may search any folder";
-    }
     testsupport::ScratchFolder folder;
     folder.linkRepositoryAssetsExceptBestTimes();
     folder.writeFile("locked/walk.txt", kWalk);
-    ASSERT_EQ(chmod("locked", 0600), 0);
-    const ProgramRun run = runChecker("locked/walk.txt", kRefusalSeconds);
+    std::string command = checkerCommand("locked/walk.txt");
+    if (geteuid() == 0) {
+        // Root may search any folder: the checker runs as nobody, who may enter
+        // the scratch folder but not search the folder in it that root owns.
+        if (system("command -v setpriv >/dev/null") != 0) {
+            GTEST_SKIP() << "root may search any folder, and setpriv is missing to run as nobody";
+        }
+        ASSERT_EQ(chmod(folder.path().c_str(), 0755), 0);
+        ASSERT_EQ(chmod("locked", 0700), 0);
+        command = std::string(kAsNobody) + command;
+        const std::string reach = std::string(kAsNobody) +
+                                  "sh -c 'test -x \"$0\" && test -r assets/levels/level1.txt' " +
+                                  KESTRUN_LEVELCHECK_PROGRAM;
+        if (ProgramRun::of(reach, kRefusalSeconds).status != 0) {
+            GTEST_SKIP() << "user nobody cannot reach the checker or the assets in "
+                         << testsupport::repositoryRoot() << " (a build tree closed to others)";
+        }
+    } else {
+        ASSERT_EQ(chmod("locked", 0600), 0);
+    }
+    const ProgramRun run = ProgramRun::of(command, kRefusalSeconds);
     chmod("locked", 0700);
     EXPECT_EQ(run.status, kUsageError);
     EXPECT_NE(run.output.find("cannot open the level file: permission denied\n"), std::string::npos)
