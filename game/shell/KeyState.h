@@ -6,8 +6,10 @@
 
 #include "common/PressLatch.h"
 
-// The eight keys the game reads, as indices into the KeyState.
-enum KeyFlag {
+// The eight keys the game reads, as indices into the KeyState. The underlying
+// type is fixed so that any int is a KeyFlag value: a flag out of range reaches
+// the range checks instead of being assumed away by the compiler.
+enum KeyFlag : int {
     KeyEscape = 0,
     KeyX = 1,
     KeyZ = 2,
