@@ -292,8 +292,12 @@ TEST(CheckerProgramTest, LevelTooLargeToPlayThroughIsUndecided) {
         testsupport::ScratchFolder folder;
         folder.linkRepositoryAssetsExceptBestTimes();
         folder.writeFile("level.txt", testsupport::levelText(level.rows));
-        const ProgramRun run = runChecker("level.txt");
+        // A route asked for and not found leaves the level undecided all the same.
+        const ProgramRun run = runChecker("--replay out.replay level.txt");
         EXPECT_EQ(run.status, kUndecided) << level.name << "\n" << run.output;
+        EXPECT_NE(run.output.find("completion was not decided, out.replay not written"),
+                  std::string::npos)
+            << level.name;
         EXPECT_NE(run.output.find("level.txt:1:1: warning: the level is too large to play through"),
                   std::string::npos)
             << level.name << "\n"

@@ -23,6 +23,7 @@
 namespace {
 constexpr int kErrorsFound = 1;
 constexpr int kFileError = 2;
+constexpr int kNotDecided = 3;
 
 // The most serious of two exit statuses: 2 (file), 1 (errors), 3 (not decided), 0.
 int worse(int a, int b) {
@@ -128,14 +129,16 @@ int main(int argc, char** argv) {
             }
             if (!line.replayPath().empty()) {
                 if (checker.route().empty()) {
+                    const bool undecided = report.exitStatus() == kNotDecided;
                     std::fprintf(stderr, "%s: %s, %s not written\n", program.c_str(),
                                  checker.routeTimedOut()
                                      ? "the route found was not confirmed within the time limit"
-                                     : "no route found",
+                                 : undecided ? "completion was not decided"
+                                             : "no route found",
                                  shown(line.replayPath()).c_str());
-                    // A route the time limit left unconfirmed leaves the level
-                    // undecided (status 3), not impossible.
-                    if (!checker.routeTimedOut()) {
+                    // An undecided level stays undecided (status 3); an impossible
+                    // or unreadable one has its own status already.
+                    if (!undecided) {
                         status = worse(status, kErrorsFound);
                     }
                 } else if (std::string problem;
