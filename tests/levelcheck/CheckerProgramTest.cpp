@@ -370,6 +370,40 @@ TEST(CheckerProgramTest, TimeLimitCoversTheRunWithTheEnemies) {
     EXPECT_EQ(folder.readFile("out.replay"), "");
 }
 
+// A tall level where the search runs to its state limit: platforms of 3 cells
+// in every third row, the start at the bottom and the door at the top. The index
+// of states by position once grew with the square of the height (346 MB here);
+// the whole check now stays near the documented 70 to 80 MB.
+TEST(CheckerProgramTest, ASearchToTheStateLimitOnATallLevelStaysWithinItsMemory) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address checks' own memory hides the checker's";
+#endif
+    constexpr int kColumns = 20;
+    constexpr int kRows = 3000;
+    constexpr long kBoundKilobytes = 160 * 1024;
+    std::vector<std::string> rows(kRows, "G" + std::string(kColumns - 2, '.') + "G");
+    rows.front() = rows.back() = std::string(kColumns, 'G');
+    for (int row = 3; row < kRows - 1; row += 3) {
+        for (int column = 1; column < kColumns - 1; ++column) {
+            if ((column / 3) % 2 == (row / 3) % 2) {
+                rows[row][column] = 'P';
+            }
+        }
+    }
+    rows[1][10] = 'U';
+    rows[2].replace(2, 8, "CCCCCCCC");
+    rows[kRows - 2][2] = 'E';
+    testsupport::ScratchFolder folder;
+    folder.linkRepositoryAssetsExceptBestTimes();
+    folder.writeFile("level.txt", testsupport::levelText(rows));
+    testsupport::RunningProgram checker(checkerCommand("level.txt"), "out.txt");
+    EXPECT_EQ(checker.waitFor(kTimeLimitBoundSeconds), kUndecided) << folder.readFile("out.txt");
+    EXPECT_NE(folder.readFile("out.txt").find("at the limit of 2,000,000 states"),
+              std::string::npos)
+        << folder.readFile("out.txt");
+    EXPECT_LT(checker.peakKilobytes(), kBoundKilobytes);
+}
+
 // Each shipped level: no errors, and the route written with --replay completes
 // the level in the game's level harness. The checker leaves the enemies out of
 // its search, so the route is played on the level with its enemy cells emptied;

@@ -1,6 +1,7 @@
 #include "tests/support/RunningProgram.h"
 
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -48,8 +49,10 @@ int RunningProgram::waitFor(double seconds) {
                               std::chrono::duration<double>(seconds));
     while (pid > 0) {
         int status = 0;
-        if (waitpid(pid, &status, WNOHANG) == pid) {
+        struct rusage usage {};
+        if (wait4(pid, &status, WNOHANG, &usage) == pid) {
             pid = -1;
+            peak = usage.ru_maxrss;
             return WIFEXITED(status) ? WEXITSTATUS(status) : kKilled;
         }
         if (std::chrono::steady_clock::now() >= deadline) {

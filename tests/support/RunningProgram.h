@@ -28,9 +28,12 @@ public:
     // Polls until the program ends or `seconds` pass; its exit status, kKilled or
     // kStillRunning.
     int waitFor(double seconds);
+    // The program's peak resident memory in kilobytes, once waitFor saw it end.
+    long peakKilobytes() const { return peak; }
 
 private:
     pid_t pid = -1;
+    long peak = 0;
 };
 
 }  // namespace testsupport
