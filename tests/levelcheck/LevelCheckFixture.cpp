@@ -7,11 +7,14 @@
 
 namespace levelchecktest {
 
-ProgramRun runChecker(const std::string& arguments, int seconds) {
+std::string checkerCommand(const std::string& arguments) {
     // Without SDL driver settings: the program must choose headless drivers itself.
-    return ProgramRun::of(std::string("env -u SDL_VIDEODRIVER -u SDL_AUDIODRIVER ") +
-                              KESTRUN_LEVELCHECK_PROGRAM + " " + arguments,
-                          seconds);
+    return std::string("env -u SDL_VIDEODRIVER -u SDL_AUDIODRIVER ") + KESTRUN_LEVELCHECK_PROGRAM +
+           " " + arguments;
+}
+
+ProgramRun runChecker(const std::string& arguments, int seconds) {
+    return ProgramRun::of(checkerCommand(arguments), seconds);
 }
 
 void LevelCheckFixture::SetUp() {

@@ -19,6 +19,9 @@ using testsupport::ProgramRun;
 // in the current working directory, with no SDL driver chosen in its environment,
 // ending it after seconds.
 ProgramRun runChecker(const std::string& arguments, int seconds = ProgramRun::kDefaultSeconds);
+// The command line runChecker runs, for a test that starts the checker in the
+// background (testsupport::RunningProgram).
+std::string checkerCommand(const std::string& arguments);
 
 // A scratch folder with the repository's assets and a level harness (headless
 // window, audio, level play) in it; levels are written to level.txt and checked
