@@ -2,6 +2,8 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <filesystem>
 
@@ -106,4 +108,37 @@ TEST(PlaytestRecordTest, RunThatFallsOutOfTheLevelEndsByItselfAsADeath) {
     EXPECT_EQ(printed.rfind("died: ", 0), 0u) << printed;
     EXPECT_NE(printed.find(", score 0, fell out of the level\n"), std::string::npos) << printed;
     EXPECT_EQ(folder.readFile("report.txt").substr(printed.size()), "ended at 3:6\n");
+}
+
+TEST(PlaytestRecordTest, RestartOfALevelSwappedForAPipePlaysItAsLastRead) {
+    ScratchFolder folder;
+    folder.linkRepositoryAssetsExceptBestTimes();
+    folder.writeFile("pit.txt", "G..................G\nG.E......CCCCCCCCUG\nGGGG..GGGGGGGGGGGGG\n");
+    SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO);
+    TTF_Init();
+    testing::internal::CaptureStdout();
+    {
+        PlaytestSession session(PlaytestSetup{"pit.txt", "", {}, "report.txt"});
+        key(SDLK_RIGHT, true);
+        // Bounded: the first run falls out well before this many frames (30 s).
+        for (int frame = 0; frame < 2000 && folder.readFile("report.txt").empty(); ++frame) {
+            session.frame();
+        }
+        key(SDLK_RIGHT, false);
+        std::filesystem::remove("pit.txt");
+        ASSERT_EQ(mkfifo("pit.txt", 0600), 0);
+        key(SDLK_RETURN, true);
+        key(SDLK_RETURN, false);
+        for (int frame = 0; frame < 10; ++frame) {
+            session.frame();
+        }
+        EXPECT_FALSE(session.isFinished());
+    }
+    const std::string printed = testing::internal::GetCapturedStdout();
+    TTF_Quit();
+    SDL_Quit();
+    EXPECT_NE(printed.find("kestrun_playtest: level pit.txt: it is a named pipe (FIFO); this run "
+                           "plays it as last read\n"),
+              std::string::npos)
+        << printed;
 }

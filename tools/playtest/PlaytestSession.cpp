@@ -17,6 +17,7 @@
 #include "game/world/LevelFile.h"
 #include "game/world/LevelPlay.h"
 #include "game/world/LevelSession.h"
+#include "game/world/PlayableSize.h"
 
 namespace {
 constexpr const char* kTitlePrefix = "Kestrun 2 play-test: ";
@@ -76,8 +77,22 @@ PlaytestSession::~PlaytestSession() {
 void PlaytestSession::startRun() {
     // A fresh level play each run: bullets of the last run do not fly into this one.
     // Read afresh each run, never waiting on a named pipe nor reading without bound.
-    const std::vector<std::string> rows =
-        LevelFile::splitRows(RegularFile::read(setup.levelPath, kMaxLevelBytes).bytes);
+    const RegularFile::Contents level = RegularFile::read(setup.levelPath, kMaxLevelBytes);
+    std::vector<std::string> rows = LevelFile::splitRows(level.bytes);
+    std::string problem = level.problem;
+    if (const std::string excess = level.ok() ? PlayableSize::excess(rows) : ""; !excess.empty()) {
+        problem = "too large to play through (" + excess + ")";
+    }
+    if (!problem.empty() && !lastRows.empty()) {
+        // Made unusable since the last run (a file swapped for a pipe, grown too
+        // large): this run plays the level as last read, not an empty or endless one.
+        std::printf("kestrun_playtest: level %s: %s; this run plays it as last read\n",
+                    PrintableText::of(setup.levelPath, PrintableText::kPathBytes).c_str(),
+                    problem.c_str());
+        std::fflush(stdout);
+        rows = lastRows;
+    }
+    lastRows = rows;
     session->restart(rows);
     levelRows = static_cast<int>(rows.size());
     levelColumns = 0;

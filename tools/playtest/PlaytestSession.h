@@ -102,4 +102,6 @@ private:
     bool fellOut = false;
     int levelRows = 0;
     int levelColumns = 0;
+    // The level's rows as the last run read them.
+    std::vector<std::string> lastRows;
 };
