@@ -28,16 +28,11 @@ fail() {
 }
 
 # Prints the id of the first window whose title is exactly $1, waiting up to 15 s.
-# A window returned before is passed over: a program that has just ended can
-# still have its window listed for a moment, and the next program's window
-# would otherwise be taken for it.
 wait_window() {
-    local title=$1 id="" seen="$TEST_TMP/windows-seen"
-    touch "$seen"
+    local title=$1 id=""
     for _ in $(seq 1 150); do
-        id=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null |
-            grep -vxF -f "$seen" | head -n 1 || true)
-        [ -n "$id" ] && { echo "$id" >> "$seen"; echo "$id"; return 0; }
+        id=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1 || true)
+        [ -n "$id" ] && { echo "$id"; return 0; }
         sleep 0.1
     done
     return 1
