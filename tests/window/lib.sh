@@ -53,9 +53,20 @@ wait_drawn() {
 }
 
 # Gives the window the keyboard focus; keys are then sent without --window.
+# A window found just as the program before it ended can be that program's,
+# gone a moment later (the X server gives the next program the same window id):
+# an attempt refused at once is made again after a pause.
 focus_window() {
-    # --sync can wait for ever when focus is slow to move: bound it.
-    timeout -k 2 5 "$XDOTOOL_PROGRAM" windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
+    local attempt status
+    for attempt in 1 2 3 4 5; do
+        status=0
+        # --sync can wait for ever when focus is slow to move: bound it.
+        timeout -k 2 5 "$XDOTOOL_PROGRAM" windowfocus --sync "$1" 2>/dev/null || status=$?
+        [ "$status" -eq 0 ] && { sleep 0.2; return 0; }
+        [ "$status" -eq 124 ] && break
+        sleep 0.3
+    done
+    xdotool windowfocus "$1"
     sleep 0.2
 }
 
