@@ -87,44 +87,53 @@ TEST(PlaytestRecordTest, RecordedRunReplaysInTheHarnessWithTheSameEnd) {
     EXPECT_FALSE(std::filesystem::exists("assets/highscores.txt"));
 }
 
-TEST(PlaytestRecordTest, RunThatFallsOutOfTheLevelEndsByItselfAsADeath) {
-    ScratchFolder folder;
-    folder.linkRepositoryAssetsExceptBestTimes();
-    folder.writeFile("pit.txt", "G..................G\nG.E......CCCCCCCCUG\nGGGG..GGGGGGGGGGGGG\n");
-    SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO);
-    TTF_Init();
-    testing::internal::CaptureStdout();
-    {
-        PlaytestSession session(PlaytestSetup{"pit.txt", "", {}, "report.txt"});
+// A level whose player walks right into a pit without a bottom, played with the
+// window, the font and stdout captured, as the play-test program plays it.
+class PlaytestPitTest : public ::testing::Test {
+protected:
+    PlaytestPitTest() {
+        folder.linkRepositoryAssetsExceptBestTimes();
+        folder.writeFile("pit.txt",
+                         "G..................G\nG.E......CCCCCCCCUG\nGGGG..GGGGGGGGGGGGG\n");
+        SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO);
+        TTF_Init();
+        testing::internal::CaptureStdout();
+    }
+    // Holds Right until the run has fallen out and its report is written, then lets go.
+    void fallOut(PlaytestSession& session) {
         key(SDLK_RIGHT, true);
         // Bounded: the run must end well before this many frames (30 s).
         for (int frame = 0; frame < 2000 && folder.readFile("report.txt").empty(); ++frame) {
             session.frame();
         }
+        key(SDLK_RIGHT, false);
     }
-    const std::string printed = testing::internal::GetCapturedStdout();
-    TTF_Quit();
-    SDL_Quit();
-    EXPECT_EQ(printed.rfind("died: ", 0), 0u) << printed;
-    EXPECT_NE(printed.find(", score 0, fell out of the level\n"), std::string::npos) << printed;
-    EXPECT_EQ(folder.readFile("report.txt").substr(printed.size()), "ended at 3:6\n");
-}
+    // What the session printed; once, after the session is gone.
+    std::string printed() {
+        const std::string text = testing::internal::GetCapturedStdout();
+        TTF_Quit();
+        SDL_Quit();
+        return text;
+    }
 
-TEST(PlaytestRecordTest, RestartOfALevelSwappedForAPipePlaysItAsLastRead) {
     ScratchFolder folder;
-    folder.linkRepositoryAssetsExceptBestTimes();
-    folder.writeFile("pit.txt", "G..................G\nG.E......CCCCCCCCUG\nGGGG..GGGGGGGGGGGGG\n");
-    SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO);
-    TTF_Init();
-    testing::internal::CaptureStdout();
+};
+
+TEST_F(PlaytestPitTest, RunThatFallsOutOfTheLevelEndsByItselfAsADeath) {
     {
         PlaytestSession session(PlaytestSetup{"pit.txt", "", {}, "report.txt"});
-        key(SDLK_RIGHT, true);
-        // Bounded: the first run falls out well before this many frames (30 s).
-        for (int frame = 0; frame < 2000 && folder.readFile("report.txt").empty(); ++frame) {
-            session.frame();
-        }
-        key(SDLK_RIGHT, false);
+        fallOut(session);
+    }
+    const std::string output = printed();
+    EXPECT_EQ(output.rfind("died: ", 0), 0u) << output;
+    EXPECT_NE(output.find(", score 0, fell out of the level\n"), std::string::npos) << output;
+    EXPECT_EQ(folder.readFile("report.txt").substr(output.size()), "ended at 3:6\n");
+}
+
+TEST_F(PlaytestPitTest, RestartOfALevelSwappedForAPipePlaysItAsLastRead) {
+    {
+        PlaytestSession session(PlaytestSetup{"pit.txt", "", {}, "report.txt"});
+        fallOut(session);
         std::filesystem::remove("pit.txt");
         ASSERT_EQ(mkfifo("pit.txt", 0600), 0);
         key(SDLK_RETURN, true);
@@ -134,11 +143,9 @@ TEST(PlaytestRecordTest, RestartOfALevelSwappedForAPipePlaysItAsLastRead) {
         }
         EXPECT_FALSE(session.isFinished());
     }
-    const std::string printed = testing::internal::GetCapturedStdout();
-    TTF_Quit();
-    SDL_Quit();
-    EXPECT_NE(printed.find("kestrun_playtest: level pit.txt: it is a named pipe (FIFO); this run "
-                           "plays it as last read\n"),
+    const std::string output = printed();
+    EXPECT_NE(output.find("kestrun_playtest: level pit.txt: it is a named pipe (FIFO); this run "
+                          "plays it as last read\n"),
               std::string::npos)
-        << printed;
+        << output;
 }
