@@ -19,23 +19,16 @@ constexpr char kEmptyCell = '.';
 // Pointer positions reach a little beyond the window on every side.
 constexpr int kPointerMargin = 64;
 
+// The renderer the editor's map draws with, and the level's file.
 struct EditorWorld {
-    SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     std::string levelPath;
 };
 
 EditorWorld& editorWorld() {
-    static EditorWorld* world = [] {
-        SDL_Init(SDL_INIT_VIDEO);
-        auto* created = new EditorWorld;
-        created->window =
-            SDL_CreateWindow("fuzz", 0, 0, kWindowWidth, kWindowHeight, SDL_WINDOW_HIDDEN);
-        created->renderer = SDL_CreateRenderer(created->window, -1, SDL_RENDERER_SOFTWARE);
-        created->levelPath = FuzzInput::scratchFolder() + "/level.txt";
-        return created;
-    }();
-    return *world;
+    static EditorWorld world{FuzzInput::hiddenRenderer(),
+                             FuzzInput::scratchFolder() + "/level.txt"};
+    return world;
 }
 
 // The lines of bytes as a line-by-line read gives them, written independently

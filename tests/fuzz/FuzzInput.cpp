@@ -1,5 +1,6 @@
 #include "tests/fuzz/FuzzInput.h"
 
+#include <SDL.h>
 #include <stdlib.h>
 
 #include <cstdio>
@@ -9,6 +10,8 @@
 
 namespace {
 constexpr int kBitsPerByte = 8;
+constexpr int kWindowWidth = 640;
+constexpr int kWindowHeight = 480;
 constexpr std::size_t kReadChunk = 4096;
 }  // namespace
 
@@ -73,4 +76,14 @@ std::string FuzzInput::readFile(const std::string& path) {
     }
     std::fclose(file);
     return bytes;
+}
+
+SDL_Renderer* FuzzInput::hiddenRenderer() {
+    static SDL_Renderer* renderer = [] {
+        SDL_Init(SDL_INIT_VIDEO);
+        SDL_Window* window =
+            SDL_CreateWindow("fuzz", 0, 0, kWindowWidth, kWindowHeight, SDL_WINDOW_HIDDEN);
+        return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }();
+    return renderer;
 }

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+struct SDL_Renderer;
+
 // Numbers drawn from a fuzz input's bytes, cycling through them, plus what every
 // reader's fuzz entry needs: a way to stop on a broken invariant and a private
 // folder for the files an entry writes.
@@ -21,6 +23,9 @@ public:
     static void require(bool condition, const char* what);
     // A temporary folder of this process's own, made once and kept for its life.
     static const std::string& scratchFolder();
+    // A software renderer on a hidden window of the game's size, made once (video
+    // started with it) and kept for the process's life.
+    static SDL_Renderer* hiddenRenderer();
     // Writes bytes to path, replacing it.
     static void writeFile(const std::string& path, const std::string& bytes);
     // Reads a whole file; empty when it cannot be read.

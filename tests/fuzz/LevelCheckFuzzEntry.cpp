@@ -24,8 +24,6 @@ namespace {
 // needs more ends undecided, which is a verdict like any other.
 constexpr std::uint32_t kStatesPerSearch = 20000;
 constexpr std::chrono::milliseconds kTimeLimit{2000};
-constexpr int kWindowWidth = 640;
-constexpr int kWindowHeight = 480;
 // Room for a CR before each LF.
 constexpr std::size_t kMaxBytes = kLevelCheckFuzzMaxRows * (kLevelCheckFuzzMaxColumns + 2);
 // The exit statuses LevelReport documents for a file that was read.
@@ -37,25 +35,18 @@ constexpr const char* kRangeDash = "\u2013";
 // What the checker says when the route it found fails in the game.
 constexpr const char* kCheckerFault = "a fault of the checker";
 
-// One hidden window and software renderer for the whole run.
+// The renderer the checker loads its pictures with, and the level's file.
 struct CheckWorld {
-    SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     std::string levelPath;
 };
 
 CheckWorld& checkWorld() {
-    static CheckWorld* world = [] {
-        SDL_Init(SDL_INIT_VIDEO);
+    static CheckWorld world = [] {
         TTF_Init();
-        auto* created = new CheckWorld;
-        created->window =
-            SDL_CreateWindow("fuzz", 0, 0, kWindowWidth, kWindowHeight, SDL_WINDOW_HIDDEN);
-        created->renderer = SDL_CreateRenderer(created->window, -1, SDL_RENDERER_SOFTWARE);
-        created->levelPath = FuzzInput::scratchFolder() + "/level.txt";
-        return created;
+        return CheckWorld{FuzzInput::hiddenRenderer(), FuzzInput::scratchFolder() + "/level.txt"};
     }();
-    return *world;
+    return world;
 }
 
 bool fitsTheBox(const std::vector<std::string>& rows) {

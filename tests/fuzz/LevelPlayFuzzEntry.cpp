@@ -19,33 +19,25 @@
 namespace {
 
 constexpr int kSteps = 40;
-constexpr int kWindowWidth = 640;
-constexpr int kWindowHeight = 480;
 // The keys a player uses in a level; each step one input byte holds each down
 // (its bit set) or up.
 constexpr KeyFlag kPlayKeys[] = {KeyRight, KeyLeft, KeyZ, KeyX, KeyDown};
 
-// One window, renderer and audio manager for the whole run.
+// One renderer and audio manager for the whole run, and the level's file.
 struct PlayWorld {
-    SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     AudioManager* audio = nullptr;
     std::string levelPath;
 };
 
 PlayWorld& playWorld() {
-    static PlayWorld* world = [] {
-        SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO);
+    static PlayWorld world = [] {
+        SDL_Init(SDL_INIT_AUDIO);
         TTF_Init();
-        auto* created = new PlayWorld;
-        created->window =
-            SDL_CreateWindow("fuzz", 0, 0, kWindowWidth, kWindowHeight, SDL_WINDOW_HIDDEN);
-        created->renderer = SDL_CreateRenderer(created->window, -1, SDL_RENDERER_SOFTWARE);
-        created->audio = new AudioManager();
-        created->levelPath = FuzzInput::scratchFolder() + "/level.txt";
-        return created;
+        return PlayWorld{FuzzInput::hiddenRenderer(), new AudioManager(),
+                         FuzzInput::scratchFolder() + "/level.txt"};
     }();
-    return *world;
+    return world;
 }
 
 // What the cells of a file must give, counted from the bytes by the same rules
